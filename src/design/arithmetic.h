@@ -1,0 +1,37 @@
+// Stored quantities are floats; expressions are evaluated in long double and
+// rounded when stored. An arithmetic fault (division by zero, overflow,
+// invalid operation, a value too large for a float) is caught at the first
+// stored value that carries it and turned into the stage's message.
+#pragma once
+
+#include <cfenv>
+
+namespace korvellan {
+
+struct TArithmetic_fault {};
+
+constexpr int Fault_flags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
+
+// Starts a guarded stage.
+inline void Clear_faults() { std::feclearexcept(FE_ALL_EXCEPT); }
+
+inline void Check_faults() {
+  if (std::fetestexcept(Fault_flags)) throw TArithmetic_fault{};
+}
+
+// Rounds an extended-precision value to the float that is stored.
+inline float Store(long double value) {
+  // The volatile store keeps the conversion ahead of the flag test.
+  volatile float stored = static_cast<float>(value);
+  Check_faults();
+  return stored;
+}
+
+// A value kept in extended precision (not rounded to a float).
+inline long double Store_extended(long double value) {
+  volatile long double stored = value;
+  Check_faults();
+  return stored;
+}
+
+}  // namespace korvellan

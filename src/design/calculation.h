@@ -1,0 +1,146 @@
+// The quantities of one Calculate command and its stages, in the order they
+// run. Every stage returns false when it ended the command; its message has
+// then been shown through the messenger.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "design/design_record.h"
+
+namespace korvellan {
+
+class TMessenger;
+class TMain_form;
+
+// Result of laying one winding into the window.
+struct TWinding_layout {
+  float Layers = 0;             // whole number held in a float
+  float Wire_length = 0;        // m
+  float Build_after = 0;        // mm, Winding_build after this winding
+  float Last_layer_turns = 0;   // turns laid in the last layer
+  float Last_layer_length = 0;  // mm, Layer_length of the last layer
+};
+
+struct TCalculation {
+  TDesign_input Input;
+  TWinding_allowances Allowances;
+
+  // Core geometry
+  float Core_area = 0;     // cm²
+  float Window_area = 0;   // cm²
+  float Path_length = 0;   // cm
+  float Core_density = 0;  // g/cm³
+  float Core_volume = 0;   // cm³
+  float Core_mass = 0;     // g
+
+  // Constant data
+  float Duty_factor = 0;
+  float Period_us = 0;
+  float Pulse_duration_us = 0;
+  float Form_factor = 0;
+  float Mu0 = 0;
+  float Copper_resistivity = 0;
+  float Skin_depth = 0;  // mm
+  float Load_power_amplitude = 0;
+  float Field_strength = 0;
+  float Primary_voltage_max = 0;
+  float Primary_voltage_eff_max = 0;
+  float Primary_voltage_min = 0;
+  TPer_output Secondary_voltage_eff{};
+  TPer_output Secondary_current_eff{};
+  float Load_power_eff = 0;
+  float Core_fill_factor = 0;
+  float Primary_turns = 0;
+  float Primary_inductance = 0;  // mH
+  TPer_output Secondary_turns{};
+  TPer_output Secondary_inductance{};  // mH
+
+  // Draft calculation (some overwritten by the final calculation)
+  long double Efficiency_coef_a = 0;
+  long double Efficiency_coef_b = 0;
+  float Efficiency_estimate = 0;
+  float Input_power_amplitude = 0;
+  float Sweep_voltage = 0;
+  std::int32_t Sweep_counter = 0;
+  float Primary_current_rect = 0;
+  float Primary_current_magn = 0;
+  float Primary_current_total = 0;
+  float Primary_current_max = 0;
+  float Primary_current_eff_max = 0;
+  float Current_density = 0;  // A/mm²
+  float Primary_strand_diameter = 0;  // mm
+  TPer_output Secondary_strand_diameter{};
+
+  // Winding layout
+  float Primary_bundle_diameter = 0;
+  TPer_output Secondary_bundle_diameter{};
+  float Winding_build = 0;  // mm
+  float Winding_room = 0;   // mm
+  std::array<float, Output_count + 1> Winding_build_after{};  // [0] primary, [i] output i
+  TWinding_layout Primary_layout;
+  std::array<TWinding_layout, Output_count> Secondary_layout{};
+  float Primary_layers = 0;
+  TPer_output Secondary_layers{};
+  float Primary_wire_length = 0;  // m
+  TPer_output Secondary_wire_length{};
+
+  // Proximity factor and winding losses
+  float Layer_copper_factor = 0;
+  float Penetration_ratio = 0;
+  float Primary_proximity_factor = 1;
+  TPer_output Secondary_proximity_factor{1, 1, 1, 1, 1, 1, 1};
+  float Primary_resistance = 0;
+  TPer_output Secondary_resistance{};
+  float Primary_copper_loss = 0;
+  TPer_output Secondary_copper_loss{};
+  float Primary_eddy_loss = 0;
+  TPer_output Secondary_eddy_loss{};
+
+  // Final calculation
+  float Total_layers = 0;
+  float Total_eddy_loss = 0;
+  float Total_copper_loss = 0;
+  float Core_loss = 0;
+  float Primary_copper_area = 0;  // mm²
+  TPer_output Secondary_copper_area{};
+  float Build_area = 0;           // mm²
+  float Window_fill_area = 0;     // cm²
+  float Window_fill_factor = 0;
+  float Primary_current_rect_max = 0;
+  float Primary_current_magn_max = 0;
+  float Efficiency_percent = 0;
+};
+
+// Reads and checks the 37 texts and the two selections (writing "0" into the
+// dimension edits the shape does not use), then computes and checks the core's
+// cross-section, window and path.
+bool Read_and_check_inputs(TMain_form& form, char decimal_separator, TCalculation& c,
+                           TMessenger& messenger);
+
+// Pulse timing, skin depth, load powers with the load checks, primary
+// voltages, turns and inductances.
+bool Constant_data(TCalculation& c, TMessenger& messenger);
+
+// Efficiency estimate, primary-current sweep, current density, strand diameters.
+bool Draft_calculation(TCalculation& c, TMessenger& messenger);
+
+// Volume of the core of the chosen shape, cm³ (also gives the mass).
+long double Core_volume_of(const TDesign_input& input);
+
+// Winding layout with the proximity factor and losses of each winding, then
+// loss sums, core loss, efficiency, window fill and the final current sweep.
+bool Final_calculation(TCalculation& c, TMessenger& messenger);
+
+// Plausibility checks of the results.
+bool Check_results(const TCalculation& c, TMessenger& messenger);
+
+// Writes every result into its label (caption, hint) and shows the main ones.
+bool Show_results(const TCalculation& c, TDesign_result& result, char decimal_separator,
+                  TMessenger& messenger);
+
+// The Calculate command (F9). Returns true when it ran to its end.
+bool To_calculate(TMain_form& form, TMessenger& messenger, char decimal_separator);
+
+}  // namespace korvellan

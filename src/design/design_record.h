@@ -1,0 +1,105 @@
+// The design record: the inputs of one Calculate command and the result
+// labels that outlive it.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace korvellan {
+
+constexpr int Output_count = 7;        // secondary windings, outputs 1 to 7
+constexpr int Edit_count = 37;         // Edit0 ... Edit36
+constexpr int Result_label_count = 103; // Label1 ... Label103
+
+enum TConverter_type { Half_bridge = 0, Full_bridge = 1, Centre_tapped = 2 };
+enum TCore_shape { Toroidal = 0, ETD_core = 1, E_core = 2, U_core = 3, Pot_core = 4 };
+
+// Index of the first edit of each input family.
+constexpr int Edit_supply_voltage_min = 0;
+constexpr int Edit_supply_voltage_max = 1;
+constexpr int Edit_saturation_voltage = 2;
+constexpr int Edit_effective_induction = 3;
+constexpr int Edit_effective_permeability = 4;
+constexpr int Edit_specific_core_loss = 5;
+constexpr int Edit_frequency = 6;
+constexpr int Edit_pulse_ratio = 7;
+constexpr int Edit_primary_strands = 8;
+constexpr int Edit_secondary_strands = 9;   // 9 ... 15
+constexpr int Edit_secondary_voltage = 16;  // 16 ... 22
+constexpr int Edit_secondary_current = 23;  // 23 ... 29
+constexpr int Edit_dim_A = 30;              // 30 ... 36 hold A ... G
+
+using TPer_output = std::array<float, Output_count>;  // [0] is output 1
+
+struct TDesign_input {
+  float Supply_voltage_min = 0;
+  float Supply_voltage_max = 0;
+  float Saturation_voltage = 0;
+  float Effective_induction = 0;
+  float Effective_permeability = 0;
+  float Specific_core_loss = 0;
+  float Frequency_kHz = 0;
+  float Pulse_ratio = 0;
+  float Primary_strands = 0;
+  TPer_output Secondary_strands{};
+  TPer_output Secondary_voltage{};
+  TPer_output Secondary_current{};
+  float Dim_A = 0, Dim_B = 0, Dim_C = 0, Dim_D = 0, Dim_E = 0, Dim_F = 0, Dim_G = 0;
+  TConverter_type Converter_type = Half_bridge;
+  TCore_shape Core_shape = Toroidal;
+
+  // An output is present when its strands, voltage and current are all non-zero.
+  bool Output_present(int output_index) const {
+    return Secondary_strands[output_index] != 0 && Secondary_current[output_index] != 0 &&
+           Secondary_voltage[output_index] != 0;
+  }
+};
+
+// Fixed allowances of the winding build, in millimetres.
+struct TWinding_allowances {
+  TPer_output Interwinding_insulation{};
+  float Primary_interlayer_insulation = 0;
+  TPer_output Secondary_interlayer_insulation{};
+  float Core_insulation = 0;
+  float End_margin = 0;
+};
+
+// Sets the allowances as every Calculate command does before reading the inputs.
+void Set_winding_allowances(TWinding_allowances& allowances);
+
+// One result label of the main window: caption (value), hint (description
+// with unit) and visibility.
+struct TResult_label {
+  std::string Caption;
+  std::string Hint;
+  bool Visible = false;
+};
+
+struct TDesign_result {
+  std::array<TResult_label, Result_label_count> Labels;
+
+  // Label number n, 1 ... 103.
+  TResult_label& Label(int n) { return Labels[static_cast<std::size_t>(n - 1)]; }
+  const TResult_label& Label(int n) const { return Labels[static_cast<std::size_t>(n - 1)]; }
+};
+
+// The result labels as the window starts: hidden, captions "0" ("1" for the
+// proximity factors), start hints.
+TDesign_result Initial_results();
+
+// Puts every caption back to its reset text, hides the displayable labels and
+// restores the watt wording of the loss hints.
+void Reset_results(TDesign_result& result);
+
+// Reset caption of label n ("1" for the proximity factors, "0" otherwise).
+const char* Reset_caption(int label_number);
+
+// Hint of the edit of index 0 ... 36 (also its tooltip and its name in messages
+// for the electrical fields).
+const std::string& Edit_hint(int edit_index);
+
+// Base texts of the loss and inductance hints, without ", unit".
+// label_number is one of the 19 loss labels, Label22 or Label95 ... Label101.
+std::string Hint_base_text(int label_number);
+
+}  // namespace korvellan

@@ -1,0 +1,67 @@
+#include "design/main_form.h"
+
+#include <exception>
+
+#include "design/messenger.h"
+
+namespace korvellan {
+
+namespace {
+constexpr const char* Converter_selection_failed =
+    "При выполнении выбора схемы преобразователя произошла ошибка.";
+constexpr const char* Core_selection_failed =
+    "При выполнении выбора типа магнитопровода произошла ошибка.";
+}  // namespace
+
+int Dimensions_used(TCore_shape shape) {
+  switch (shape) {
+    case Toroidal: return 3;
+    case ETD_core:
+    case E_core: return 6;
+    case U_core:
+    case Pot_core: return 7;
+  }
+  return 7;
+}
+
+TMain_form::TMain_form() { Edit_texts.fill("0"); }
+
+void TMain_form::Set_edit_text(int edit_index, const std::string& text) {
+  if (Edit_texts[edit_index] == text) return;
+  Edit_texts[edit_index] = text;
+  Edit0Change();
+}
+
+void TMain_form::Edit0Change() {
+  ++Changes;
+  Reset_results(Results);
+}
+
+bool TMain_form::Edit_enabled(int edit_index) const {
+  if (edit_index < Edit_dim_A) return true;
+  return edit_index - Edit_dim_A < Dimensions_used(Shape);
+}
+
+void TMain_form::Select_converter(int item, TMessenger& messenger) {
+  if (item < Half_bridge || item > Centre_tapped || item == Converter) return;
+  try {
+    Converter = static_cast<TConverter_type>(item);
+    ++Changes;
+    Reset_results(Results);
+  } catch (const std::exception&) {
+    messenger.Show_message(Converter_selection_failed);
+  }
+}
+
+void TMain_form::Select_core_shape(int item, TMessenger& messenger) {
+  if (item < Toroidal || item > Pot_core || item == Shape) return;
+  try {
+    Shape = static_cast<TCore_shape>(item);
+    ++Changes;
+    Reset_results(Results);
+  } catch (const std::exception&) {
+    messenger.Show_message(Core_selection_failed);
+  }
+}
+
+}  // namespace korvellan

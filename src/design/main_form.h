@@ -1,0 +1,55 @@
+// What the main window holds: the 37 edit texts, the two selections and the
+// result labels. The window copies between its widgets and this model; every
+// command works on the model, so each runs headless in tests and in the
+// command-line tool.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "design/design_record.h"
+
+namespace korvellan {
+
+class TMessenger;
+
+class TMain_form {
+ public:
+  TMain_form();
+
+  const std::string& Edit_text(int edit_index) const { return Edit_texts[edit_index]; }
+  // Writes an edit's text; a real change runs the change handler (Edit0Change).
+  void Set_edit_text(int edit_index, const std::string& text);
+
+  TConverter_type Converter_type() const { return Converter; }
+  TCore_shape Core_shape() const { return Shape; }
+  // Selects an item; selecting another item than the current one runs the
+  // selector's click handler. Errors are reported through the messenger.
+  void Select_converter(int item, TMessenger& messenger);
+  void Select_core_shape(int item, TMessenger& messenger);
+
+  // Derived from the selections: the picture shown in each box (Image1 ...
+  // Image3, Image4 ... Image8) and the enabled dimension edits.
+  int Converter_picture() const { return 1 + static_cast<int>(Converter); }
+  int Core_picture() const { return 4 + static_cast<int>(Shape); }
+  bool Edit_enabled(int edit_index) const;
+
+  TDesign_result Results = Initial_results();
+
+  // Counts every run of the change handler; lets the window tell that the
+  // model changed underneath it.
+  unsigned long Change_count() const { return Changes; }
+
+ private:
+  void Edit0Change();
+
+  std::array<std::string, Edit_count> Edit_texts;
+  TConverter_type Converter = Half_bridge;
+  TCore_shape Shape = Toroidal;
+  unsigned long Changes = 0;
+};
+
+// Number of dimension fields (A ...) that a core shape uses: 3, 6 or 7.
+int Dimensions_used(TCore_shape shape);
+
+}  // namespace korvellan
