@@ -1,15 +1,44 @@
 #include "app/application.h"
 
 #include <QApplication>
-#include <QWidget>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <exception>
+
+#include "app/main_window.h"
+#include "design/texts.h"
+#include "ui/qt_messenger.h"
+#include "ui/resources.h"
 
 namespace korvellan {
 
+namespace {
+
+// Qt's own Russian translations give the standard buttons (Да, Нет, ОК) and
+// the dialogs their Russian texts.
+void Install_russian_translations(QApplication& application) {
+  const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_", folder))
+    application.installTranslator(translator);
+}
+
+}  // namespace
+
 int Run_application(QApplication& application) {
-  application.setApplicationName("Korvellan");
-  QWidget window;
-  window.show();
-  application.exec();
+  application.setApplicationName(Application_title);
+  Load_resources();
+  application.setWindowIcon(QIcon(":/icons/korvellan.svg"));
+  Install_russian_translations(application);
+  try {
+    TCalculation_of_the_transformer window;
+    window.show();
+    application.exec();
+  } catch (const std::exception& error) {
+    Show_error_box(nullptr, error.what());
+  } catch (...) {
+    Show_error_box(nullptr, std::string());
+  }
   return 0;
 }
 

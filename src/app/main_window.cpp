@@ -1,0 +1,620 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "design/calculation.h"
+#include "design/texts.h"
+#include "ui/desktop_shell.h"
+#include "ui/picture.h"
+#include "ui/qt_messenger.h"
+#include "ui/resources.h"
+
+namespace korvellan {
+
+namespace {
+
+const char* const Window_caption = "Расчёт трансформатора двухтактного импульсного источника питания";
+
+// Hints are kept in a property of their own: the status bar shows the hint of
+// the control under the pointer, or of the nearest enclosing one that has one.
+const char* const Hint_property = "korvellan_hint";
+
+void Set_hint(QWidget* widget, const QString& hint) { widget->setProperty(Hint_property, hint); }
+
+struct TGroup_text {
+  const char* Caption;  // the hint is the caption without its surrounding blanks
+};
+
+const char* const Input_group_caption = "  Исходные данные  ";
+const char* const Core_group_caption = "  Магнитопровод  ";
+const char* const Scheme_group_caption = "  Схема преобразователя  ";
+const char* const Results_group_caption = "  Основные результаты расчёта  ";
+const char* const Converter_group_caption = "  Преобразователь  ";
+const char* const Core_shape_group_caption = "  Форма  ";
+
+struct TInput_row {
+  const char* Name;
+  const char* Caption;
+  const char* Hint;  // nullptr: the hint equals the caption
+  int First_edit;
+  int Edit_count;
+};
+
+const TInput_row Input_rows[] = {
+    {"Label1_input", "Диапазон напряжений питания преобразователя (мин., макс.), В",
+     "Диапазон напряжений питания преобразователя (минимум, максимум), В", 0, 2},
+    {"Label2_input", "Напряжение насыщения транзисторов, В", nullptr, 2, 1},
+    {"Label3_input", "Эффективная индукция магнитопровода, Тл",
+     "Эффективная индукция магнитопровода, Тл (её обычно принимают на уровне 50% ... 75% от "
+     "величины индукции насыщения)",
+     3, 1},
+    {"Label4_input", "Эффективная магнитная проницаемость магнитопровода", nullptr, 4, 1},
+    {"Label17_input", "Удельная мощность полных потерь в магнитопроводе, Вт/кг",
+     "Удельная мощность полных потерь в магнитопроводе для заданных индукции и частоты, Вт/кг", 5, 1},
+    {"Label5_input", "Частота преобразования, кГц", nullptr, 6, 1},
+    {"Label6_input", "Скважность импульсов", nullptr, 7, 1},
+    {"Label7_input", "Число жил в проводах первичной и вторичных обмоток", nullptr, 8, 8},
+    {"Label8_input", "Амплитуды напряжений вторичных обмоток, В", nullptr, 16, 7},
+    {"Label9_input", "Амплитуды токов вторичных обмоток трансформатора, А", nullptr, 23, 7},
+};
+
+const char* const Converter_items[] = {"Полумостовой", "Мостовой", "Со средней точкой"};
+const char* const Core_items[] = {
+    "Тороидальный (кольцевой, ring core)", "Ш-образный с круглым керном (ETD)",
+    "Ш-образный с прямоугольным керном (E)", "П-образный (стержневой, U)",
+    "Чашечный (горшкообразный, P, PM)"};
+
+struct TPicture_text {
+  const char* Resource;
+  const char* Hint;
+  QSize Place;
+};
+
+const TPicture_text Picture_texts[8] = {
+    {":/pictures/half_bridge.svg", "Полумостовой преобразователь", {177, 137}},
+    {":/pictures/full_bridge.svg", "Мостовой преобразователь", {193, 137}},
+    {":/pictures/centre_tapped.svg",
+     "Преобразователь с трансформатором, имеющим отвод от средней точки", {185, 121}},
+    {":/pictures/core_toroidal.svg", "Тороидальный (кольцевой, ring core) магнитопровод", {249, 137}},
+    {":/pictures/core_etd.svg", "Ш-образный магнитопровод с круглым керном (ETD)", {249, 137}},
+    {":/pictures/core_e.svg", "Ш-образный магнитопровод с прямоугольным керном (E)", {249, 137}},
+    {":/pictures/core_u.svg", "П-образный (стержневой, U) магнитопровод", {249, 137}},
+    {":/pictures/core_pot.svg", "Чашечный (горшкообразный, P, PM) магнитопровод", {249, 137}},
+};
+
+const char* const Dimension_letter_hint = "Размер A (смотрите рисунок выбранного магнитопровода)";
+
+struct TResult_row {
+  const char* Name;
+  const char* Caption;
+  const char* Hint;
+  int Main_label;      // in the value column
+  int Second_label;    // beside it (Label53), 0 for none
+  int First_output;    // the family of seven outputs, 0 for none
+};
+
+const TResult_row Result_rows[] = {
+    {"Label1_output", "Мощность нагрузки (эфф., ампл.), Вт",
+     "Эффективное и амплитудное значения мощности нагрузки, Вт", 1, 53, 0},
+    {"Label3_output", "КПД трансформатора, %", "КПД трансформатора, %", 3, 0, 0},
+    {"Label4_output", "Амплитуда напряжения на первичной обмотке, В",
+     "Максимальная амплитуда напряжения на первичной обмотке трансформатора, В", 4, 0, 0},
+    {"Label5_output", "Амплитуда полного тока первичной обмотки, А",
+     "Максимальная амплитуда полного тока первичной обмотки трансформатора, А", 5, 0, 0},
+    {"Label6_output", "Число витков первичной и вторичных обмоток",
+     "Число витков первичной и вторичных обмоток трансформатора", 6, 0, 7},
+    {"Label7_output", "Диаметры жил проводов, мм",
+     "Диаметры жил в проводах первичной и вторичных обмоток трансформатора, мм", 14, 0, 15},
+};
+
+// Result labels that can be shown, and so carry a tooltip.
+bool Displayable(int label) { return label <= 21 || label == 53; }
+
+using TSlot = void (TCalculation_of_the_transformer::*)();
+
+struct TMenu_item {
+  const char* Name;
+  const char* Caption;
+  const char* Hint;
+  QKeySequence Shortcut;
+  const char* Icon;
+  TSlot Slot;
+};
+
+const TMenu_item Calculation_items[] = {
+    {"To_calculate", "&Рассчитать!", "Рассчитать!", QKeySequence(Qt::Key_F9), "calculate",
+     &TCalculation_of_the_transformer::To_calculateClick},
+    {"N1", "-", nullptr, {}, nullptr, nullptr},
+    {"To_save_as", "Со&хранить как...", "Сохранить исходные данные и результаты расчёта в текстовый файл",
+     QKeySequence(Qt::CTRL | Qt::Key_S), "save", &TCalculation_of_the_transformer::To_save_asClick},
+    {"N2", "-", nullptr, {}, nullptr, nullptr},
+    {"Exit", "В&ыход", "Выход", QKeySequence(Qt::CTRL | Qt::Key_Q), "exit",
+     &TCalculation_of_the_transformer::ExitClick},
+};
+
+const TMenu_item Options_items[] = {
+    {"Clearing_of_data", "О&чистка данных", "Очистка данных", QKeySequence(Qt::Key_Delete), "clear",
+     &TCalculation_of_the_transformer::Clearing_of_dataClick},
+};
+
+const TMenu_item Example_items[] = {
+    {"The_low_frequency_transformer", "&Низкочастотный трансформатор", "Низкочастотный трансформатор",
+     QKeySequence(Qt::Key_F4), "example_low",
+     &TCalculation_of_the_transformer::The_low_frequency_transformerClick},
+    {"The_mid_frequency_transformer", "Сре&днечастотный трансформатор", "Среднечастотный трансформатор",
+     QKeySequence(Qt::Key_F5), "example_mid",
+     &TCalculation_of_the_transformer::The_mid_frequency_transformerClick},
+    {"The_high_frequency_transformer", "&Высокочастотный трансформатор", "Высокочастотный трансформатор",
+     QKeySequence(Qt::Key_F6), "example_high",
+     &TCalculation_of_the_transformer::The_high_frequency_transformerClick},
+};
+
+const TMenu_item Information_items[] = {
+    {"File_of_the_information", "Файл &справки", "Файл справки", QKeySequence(Qt::Key_F1), "help",
+     &TCalculation_of_the_transformer::File_of_the_informationClick},
+    {"N3", "-", nullptr, {}, nullptr, nullptr},
+    {"To_visit_a_site", "Пос&етить сайт", "Посетить сайт", QKeySequence(Qt::Key_F2), "site",
+     &TCalculation_of_the_transformer::To_visit_a_siteClick},
+    {"To_visit_a_forum", "Посетить &форум", "Посетить форум (ответы на вопросы)",
+     QKeySequence(Qt::Key_F3), "forum", &TCalculation_of_the_transformer::To_visit_a_forumClick},
+    {"N4", "-", nullptr, {}, nullptr, nullptr},
+    {"About_the_program", "&О программе...", "О программе", QKeySequence(Qt::CTRL | Qt::Key_F1),
+     "about", &TCalculation_of_the_transformer::About_the_programClick},
+};
+
+struct TTop_menu {
+  const char* Name;
+  const char* Caption;
+  const char* Hint;
+  const char* Icon;
+};
+
+const TTop_menu Calculation_menu{"Calculation", "Расч&ёт", "Расчёт", "calculation"};
+const TTop_menu Options_menu{"Options", "Оп&ции", "Опции", "options"};
+const TTop_menu Examples_menu{"Examples", "Пр&имеры", "Примеры", "examples"};
+const TTop_menu Information_menu{"The_information", "Спр&авка", "Справка", "information"};
+
+QIcon Menu_icon(const char* name) {
+  return QIcon(QString(":/menu/%1.svg").arg(QString::fromLatin1(name)));
+}
+
+QString Group_hint(const char* caption) { return QString::fromUtf8(caption).trimmed(); }
+
+}  // namespace
+
+TCalculation_of_the_transformer::TCalculation_of_the_transformer(TMessenger* messenger,
+                                                                 TDesktop_shell* shell,
+                                                                 QWidget* parent)
+    : QMainWindow(parent),
+      Own_messenger(messenger ? nullptr : std::make_unique<TQt_messenger>(this)),
+      Messenger(messenger ? messenger : Own_messenger.get()),
+      Own_shell(shell ? nullptr : std::make_unique<TQt_desktop_shell>()),
+      Shell(shell ? shell : Own_shell.get()) {
+  Load_resources();
+  setObjectName("Calculation_of_the_transformer");
+  setWindowTitle(QString::fromUtf8(Window_caption));
+  Set_hint(this, QString::fromUtf8(Window_caption));
+  setWindowIcon(QIcon(":/icons/korvellan.svg"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  const QLocale locale;
+  const QString point = locale.decimalPoint();
+  Separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
+
+  Choose_report_file = [this] { return Save_dialog(); };
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  layout->setContentsMargins(6, 3, 6, 3);
+  layout->setSpacing(2);
+  setCentralWidget(central);
+  Build_input_box(central);
+  Build_results_box(central);
+  Build_menu();
+
+  auto* status = new QStatusBar(this);
+  status->setObjectName("StatusBar_calculation_of_the_transformer");
+  status->setSizeGripEnabled(false);
+  setStatusBar(status);
+
+  Set_focus_order();
+  Show_form();
+  qApp->installEventFilter(this);
+
+  layout->activate();
+  setFixedSize(sizeHint());
+}
+
+TCalculation_of_the_transformer::~TCalculation_of_the_transformer() {
+  qApp->removeEventFilter(this);
+}
+
+void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
+  auto* box = new QGroupBox(QString::fromUtf8(Input_group_caption), central);
+  box->setObjectName("GroupBox1_calculation_of_the_transformer");
+  Set_hint(box, Group_hint(Input_group_caption));
+  central->layout()->addWidget(box);
+  auto* box_layout = new QVBoxLayout(box);
+  box_layout->setSpacing(4);
+
+  // Input rows: caption in column 0, edits from column 1 on; the converter
+  // selector stands right of the short rows at the top.
+  auto* grid = new QGridLayout();
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(1);
+  box_layout->addLayout(grid);
+
+  const QFontMetrics metrics(font());
+  const int edit_width = metrics.horizontalAdvance("0000000") + 8;
+  const int edit_height = metrics.height() + 4;
+
+  for (int row = 0; row < static_cast<int>(std::size(Input_rows)); ++row) {
+    const TInput_row& input = Input_rows[row];
+    auto* caption = new QLabel(QString::fromUtf8(input.Caption), box);
+    caption->setObjectName(input.Name);
+    Set_hint(caption, QString::fromUtf8(input.Hint ? input.Hint : input.Caption));
+    grid->addWidget(caption, row, 0);
+    for (int k = 0; k < input.Edit_count; ++k) {
+      const int index = input.First_edit + k;
+      auto* edit = new QLineEdit(box);
+      edit->setObjectName(QString("Edit%1").arg(index));
+      edit->setFixedSize(edit_width, edit_height);
+      const QString hint = QString::fromStdString(Edit_hint(index));
+      Set_hint(edit, hint);
+      edit->setToolTip(hint);
+      edit->installEventFilter(this);
+      connect(edit, &QLineEdit::textChanged, this,
+              [this, index](const QString& text) { Edit_changed(index, text); });
+      Edits[index] = edit;
+      grid->addWidget(edit, row, 1 + k);
+    }
+  }
+
+  auto* converter_box = new QGroupBox(QString::fromUtf8(Converter_group_caption), box);
+  converter_box->setObjectName("RadioGroup1_calculation_of_the_transformer");
+  Set_hint(converter_box, Group_hint(Converter_group_caption));
+  auto* converter_layout = new QVBoxLayout(converter_box);
+  converter_layout->setSpacing(0);
+  Converter_buttons = new QButtonGroup(converter_box);
+  for (int item = 0; item < 3; ++item) {
+    auto* button = new QRadioButton(QString::fromUtf8(Converter_items[item]), converter_box);
+    Converter_buttons->addButton(button, item);
+    converter_layout->addWidget(button);
+  }
+  grid->addWidget(converter_box, 0, 3, 6, 6, Qt::AlignTop);
+  connect(Converter_buttons, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
+    if (!checked || Showing_form) return;
+    Run_command([this, item] { Form_model.Select_converter(item, *Messenger); });
+  });
+
+  // Core box and converter picture box side by side.
+  auto* lower = new QHBoxLayout();
+  lower->setSpacing(7);
+  box_layout->addLayout(lower);
+
+  auto* core_box = new QGroupBox(QString::fromUtf8(Core_group_caption), box);
+  core_box->setObjectName("GroupBox2_calculation_of_the_transformer");
+  Set_hint(core_box, Group_hint(Core_group_caption));
+  lower->addWidget(core_box);
+  auto* core_layout = new QHBoxLayout(core_box);
+
+  auto* core_pictures = new QWidget(core_box);
+  core_pictures->setFixedSize(Picture_texts[3].Place);
+  for (int number = 4; number <= 8; ++number) {
+    const TPicture_text& text = Picture_texts[number - 1];
+    auto* picture = new TPicture(text.Resource, text.Place, core_pictures);
+    picture->setObjectName(QString("Image%1").arg(number));
+    Set_hint(picture, QString::fromUtf8(text.Hint));
+    Pictures[number - 1] = picture;
+  }
+  core_layout->addWidget(core_pictures, 0, Qt::AlignTop);
+
+  auto* core_right = new QVBoxLayout();
+  core_layout->addLayout(core_right);
+  auto* shape_box = new QGroupBox(QString::fromUtf8(Core_shape_group_caption), core_box);
+  shape_box->setObjectName("RadioGroup2_calculation_of_the_transformer");
+  Set_hint(shape_box, Group_hint(Core_shape_group_caption));
+  auto* shape_layout = new QVBoxLayout(shape_box);
+  shape_layout->setSpacing(0);
+  Core_buttons = new QButtonGroup(shape_box);
+  for (int item = 0; item < 5; ++item) {
+    auto* button = new QRadioButton(QString::fromUtf8(Core_items[item]), shape_box);
+    Core_buttons->addButton(button, item);
+    shape_layout->addWidget(button);
+  }
+  core_right->addWidget(shape_box);
+  connect(Core_buttons, &QButtonGroup::idToggled, this, [this](int item, bool checked) {
+    if (!checked || Showing_form) return;
+    Run_command([this, item] { Form_model.Select_core_shape(item, *Messenger); });
+  });
+
+  // Dimension fields: A, B, C in the first row, D ... G in the second, each
+  // letter directly left of its edit; the first row is set in by half a field.
+  auto* dimensions = new QGridLayout();
+  dimensions->setHorizontalSpacing(2);
+  dimensions->setVerticalSpacing(2);
+  core_right->addLayout(dimensions);
+  for (int k = 0; k < 7; ++k) {
+    const int index = Edit_dim_A + k;
+    const int row = k < 3 ? 0 : 1;
+    const int column = k < 3 ? 1 + 4 * k : 4 * (k - 3);
+    QString letter_hint = QString::fromUtf8(Dimension_letter_hint);
+    letter_hint.replace(QChar('A'), QChar('A' + k));
+    auto* letter = new QLabel(QString(QChar('A' + k)), core_box);
+    letter->setObjectName(QString("Label%1_input").arg(10 + k));
+    letter->setAlignment(Qt::AlignCenter);
+    letter->setFixedWidth(metrics.horizontalAdvance("MM"));
+    Set_hint(letter, letter_hint);
+    auto* edit = new QLineEdit(core_box);
+    edit->setObjectName(QString("Edit%1").arg(index));
+    edit->setFixedSize(edit_width, edit_height);
+    const QString hint = QString::fromStdString(Edit_hint(index));
+    Set_hint(edit, hint);
+    edit->setToolTip(hint);
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this,
+            [this, index](const QString& text) { Edit_changed(index, text); });
+    Edits[index] = edit;
+    dimensions->addWidget(letter, row, column, 1, 1);
+    dimensions->addWidget(edit, row, column + 1, 1, 2);
+  }
+  core_right->addStretch();
+
+  auto* scheme_box = new QGroupBox(QString::fromUtf8(Scheme_group_caption), box);
+  scheme_box->setObjectName("GroupBox3_calculation_of_the_transformer");
+  Set_hint(scheme_box, Group_hint(Scheme_group_caption));
+  lower->addWidget(scheme_box);
+  auto* scheme_layout = new QGridLayout(scheme_box);
+  for (int number = 1; number <= 3; ++number) {
+    const TPicture_text& text = Picture_texts[number - 1];
+    auto* picture = new TPicture(text.Resource, text.Place, scheme_box);
+    picture->setObjectName(QString("Image%1").arg(number));
+    Set_hint(picture, QString::fromUtf8(text.Hint));
+    Pictures[number - 1] = picture;
+    scheme_layout->addWidget(picture, 0, 0, Qt::AlignCenter);
+  }
+}
+
+void TCalculation_of_the_transformer::Build_results_box(QWidget* central) {
+  auto* box = new QGroupBox(QString::fromUtf8(Results_group_caption), central);
+  box->setObjectName("GroupBox4_calculation_of_the_transformer");
+  Set_hint(box, Group_hint(Results_group_caption));
+  central->layout()->addWidget(box);
+  auto* grid = new QGridLayout(box);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(0);
+
+  const QFontMetrics metrics(font());
+  const int value_width = metrics.horizontalAdvance("000000.000");
+  const int row_height = metrics.height();
+
+  for (int number = 1; number <= Result_label_count; ++number) {
+    auto* label = new QLabel(box);
+    label->setObjectName(QString("Label%1").arg(number));
+    label->hide();
+    Result_labels[number - 1] = label;
+  }
+
+  for (int row = 0; row < static_cast<int>(std::size(Result_rows)); ++row) {
+    const TResult_row& text = Result_rows[row];
+    auto* caption = new QLabel(QString::fromUtf8(text.Caption), box);
+    caption->setObjectName(text.Name);
+    Set_hint(caption, QString::fromUtf8(text.Hint));
+    caption->setFixedHeight(row_height);
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(Result_labels[text.Main_label - 1], row, 1);
+    if (text.Second_label) grid->addWidget(Result_labels[text.Second_label - 1], row, 2);
+    if (text.First_output)
+      for (int k = 0; k < Output_count; ++k)
+        grid->addWidget(Result_labels[text.First_output + k - 1], row, 2 + k);
+  }
+  for (int column = 1; column <= 8; ++column) grid->setColumnMinimumWidth(column, value_width);
+  grid->setColumnStretch(9, 1);
+}
+
+void TCalculation_of_the_transformer::Build_menu() {
+  auto* bar = menuBar();
+  bar->setObjectName("MainMenu_calculation_of_the_transformer");
+
+  auto add_items = [this](QMenu* menu, const auto& items) {
+    for (const TMenu_item& item : items) {
+      if (!item.Slot) {
+        menu->addSeparator()->setObjectName(item.Name);
+        continue;
+      }
+      auto* action = new QAction(Menu_icon(item.Icon), QString::fromUtf8(item.Caption), this);
+      action->setObjectName(item.Name);
+      action->setStatusTip(QString::fromUtf8(item.Hint));
+      action->setShortcut(item.Shortcut);
+      action->setShortcutContext(Qt::WindowShortcut);
+      connect(action, &QAction::triggered, this, item.Slot);
+      addAction(action);  // window-wide, also while the menu bar is hidden from focus
+      menu->addAction(action);
+    }
+  };
+  auto add_menu = [this](QWidget* parent_menu, const TTop_menu& text) {
+    auto* menu = new QMenu(QString::fromUtf8(text.Caption), parent_menu);
+    menu->setObjectName(text.Name);
+    // Menus in the menu bar show their caption; a submenu shows its picture.
+    if (parent_menu->inherits("QMenu")) menu->setIcon(Menu_icon(text.Icon));
+    menu->menuAction()->setObjectName(QString(text.Name) + "_item");
+    menu->menuAction()->setStatusTip(QString::fromUtf8(text.Hint));
+    menu->setToolTipsVisible(false);
+    return menu;
+  };
+
+  QMenu* calculation = add_menu(bar, Calculation_menu);
+  add_items(calculation, Calculation_items);
+  bar->addMenu(calculation);
+
+  QMenu* options = add_menu(bar, Options_menu);
+  add_items(options, Options_items);
+  QMenu* examples = add_menu(options, Examples_menu);
+  add_items(examples, Example_items);
+  options->addMenu(examples);
+  bar->addMenu(options);
+
+  QMenu* information = add_menu(bar, Information_menu);
+  add_items(information, Information_items);
+  bar->addMenu(information);
+}
+
+void TCalculation_of_the_transformer::Set_focus_order() {
+  QList<QWidget*> order;
+  for (QAbstractButton* button : Converter_buttons->buttons()) order << button;
+  for (int index = 0; index < Edit_dim_A; ++index) order << Edits[index];
+  for (QAbstractButton* button : Core_buttons->buttons()) order << button;
+  for (int index = Edit_dim_A; index < Edit_count; ++index) order << Edits[index];
+  for (int k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
+  Converter_buttons->button(0)->setFocus();
+}
+
+QAction* TCalculation_of_the_transformer::Action(const char* name) const {
+  return findChild<QAction*>(QString::fromLatin1(name));
+}
+
+void TCalculation_of_the_transformer::Show_form() {
+  Showing_form = true;
+  for (int index = 0; index < Edit_count; ++index) {
+    const QString text = QString::fromStdString(Form_model.Edit_text(index));
+    if (Edits[index]->text() != text) Edits[index]->setText(text);
+    Edits[index]->setEnabled(Form_model.Edit_enabled(index));
+  }
+  Converter_buttons->button(Form_model.Converter_type())->setChecked(true);
+  Core_buttons->button(Form_model.Core_shape())->setChecked(true);
+  for (int number = 1; number <= 8; ++number) {
+    const bool shown =
+        number == Form_model.Converter_picture() || number == Form_model.Core_picture();
+    Pictures[number - 1]->setVisible(shown);
+  }
+  Showing_form = false;
+  Show_results();
+}
+
+void TCalculation_of_the_transformer::Show_results() {
+  for (int number = 1; number <= Result_label_count; ++number) {
+    const TResult_label& result = Form_model.Results.Label(number);
+    QLabel* label = Result_labels[number - 1];
+    label->setText(QString::fromStdString(result.Caption));
+    const QString hint = QString::fromStdString(result.Hint);
+    Set_hint(label, hint);
+    if (Displayable(number)) {
+      label->setToolTip(hint);
+      label->setVisible(result.Visible);
+    }
+  }
+}
+
+void TCalculation_of_the_transformer::Edit_changed(int index, const QString& text) {
+  if (Showing_form) return;
+  Run_command([this, index, &text] { Form_model.Set_edit_text(index, text.toStdString()); });
+}
+
+void TCalculation_of_the_transformer::Run_command(const std::function<void()>& command) {
+  // An error that escapes a command ends it where it arose; what it changed
+  // stays changed, and the program goes on.
+  std::string error_text;
+  bool failed = false;
+  try {
+    command();
+  } catch (const std::exception& error) {
+    failed = true;
+    error_text = error.what();
+  } catch (...) {
+    failed = true;
+  }
+  Show_form();
+  if (failed) Show_error_box(this, error_text);
+}
+
+bool TCalculation_of_the_transformer::eventFilter(QObject* watched, QEvent* event) {
+  // The window's shortcuts come before the edit: Del and F1 inside an edit run
+  // their commands instead of acting on the text.
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() == Qt::NoModifier &&
+        (key->key() == Qt::Key_Delete || key->key() == Qt::Key_F1)) {
+      event->ignore();
+      return true;
+    }
+  }
+  if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) &&
+      watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    if (widget->window() == this && !widget->inherits("QMenuBar")) {
+      const QPointF position = event->type() == QEvent::Enter
+                                   ? static_cast<QEnterEvent*>(event)->globalPosition()
+                                   : static_cast<QMouseEvent*>(event)->globalPosition();
+      statusBar()->showMessage(Hint_under(QApplication::widgetAt(position.toPoint())));
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+QString TCalculation_of_the_transformer::Hint_under(QWidget* widget) const {
+  for (; widget; widget = widget->parentWidget()) {
+    const QString hint = widget->property(Hint_property).toString();
+    if (!hint.isEmpty()) return hint;
+    if (widget == this) break;
+  }
+  return QString();
+}
+
+void TCalculation_of_the_transformer::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (const QScreen* screen = this->screen()) {
+    const QRect available = screen->availableGeometry();
+    move(available.center() - rect().center());
+  }
+}
+
+QString TCalculation_of_the_transformer::Save_dialog() {
+  QFileDialog dialog(this, QString::fromUtf8("Сохранить исходные данные и результаты расчёта в текстовый файл"));
+  dialog.setObjectName("SaveDialog1");
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilters({QString::fromUtf8("Текстовые документы (*.txt)"),
+                         QString::fromUtf8("Все файлы (*.*)")});
+  dialog.setDefaultSuffix("txt");
+  dialog.selectFile("Save Korvellan");
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+  return dialog.selectedFiles().constFirst();
+}
+
+void TCalculation_of_the_transformer::To_calculateClick() {
+  Run_command([this] { To_calculate(Form_model, *Messenger, Separator); });
+}
+
+void TCalculation_of_the_transformer::To_save_asClick() {}
+
+void TCalculation_of_the_transformer::ExitClick() { QApplication::quit(); }
+
+void TCalculation_of_the_transformer::Clearing_of_dataClick() {}
+void TCalculation_of_the_transformer::The_low_frequency_transformerClick() {}
+void TCalculation_of_the_transformer::The_mid_frequency_transformerClick() {}
+void TCalculation_of_the_transformer::The_high_frequency_transformerClick() {}
+void TCalculation_of_the_transformer::File_of_the_informationClick() {}
+void TCalculation_of_the_transformer::To_visit_a_siteClick() {}
+void TCalculation_of_the_transformer::To_visit_a_forumClick() {}
+void TCalculation_of_the_transformer::About_the_programClick() {}
+
+}  // namespace korvellan

@@ -1,0 +1,94 @@
+// The main window: a thin view of TMain_form. Every command runs in the core
+// on the form model; the window then copies the model back into its widgets.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "design/main_form.h"
+
+class QAction;
+class QButtonGroup;
+class QLabel;
+class QLineEdit;
+class QGroupBox;
+
+namespace korvellan {
+
+class TMessenger;
+class TPicture;
+class TDesktop_shell;
+
+class TCalculation_of_the_transformer : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // messenger and shell may be given by tests; the window otherwise shows
+  // modal boxes and uses the desktop shell.
+  explicit TCalculation_of_the_transformer(TMessenger* messenger = nullptr,
+                                           TDesktop_shell* shell = nullptr,
+                                           QWidget* parent = nullptr);
+  ~TCalculation_of_the_transformer() override;
+
+  TMain_form& Form() { return Form_model; }
+  QLineEdit* Edit(int index) const { return Edits[index]; }
+  QLabel* Result_label(int number) const { return Result_labels[number - 1]; }
+  QAction* Action(const char* name) const;
+  TPicture* Picture(int number) const { return Pictures[number - 1]; }
+
+  // Chooses the file name of Save as; the default shows SaveDialog1. Tests
+  // replace it. An empty name means the dialog was cancelled.
+  std::function<QString()> Choose_report_file;
+
+  // The decimal separator of the user's locale.
+  char Decimal_separator() const { return Separator; }
+
+  // Copies the whole model into the widgets.
+  void Show_form();
+
+ public slots:
+  void To_calculateClick();
+  void To_save_asClick();
+  void ExitClick();
+  void Clearing_of_dataClick();
+  void The_low_frequency_transformerClick();
+  void The_mid_frequency_transformerClick();
+  void The_high_frequency_transformerClick();
+  void File_of_the_informationClick();
+  void To_visit_a_siteClick();
+  void To_visit_a_forumClick();
+  void About_the_programClick();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void Build_input_box(QWidget* central);
+  void Build_results_box(QWidget* central);
+  void Build_menu();
+  void Set_focus_order();
+  void Show_results();
+  void Edit_changed(int index, const QString& text);
+  void Run_command(const std::function<void()>& command);
+  QString Hint_under(QWidget* widget) const;
+  QString Save_dialog();
+
+  TMain_form Form_model;
+  std::unique_ptr<TMessenger> Own_messenger;
+  TMessenger* Messenger;
+  std::unique_ptr<TDesktop_shell> Own_shell;
+  TDesktop_shell* Shell;
+  char Separator;
+  bool Showing_form = false;
+
+  std::array<QLineEdit*, Edit_count> Edits{};
+  std::array<QLabel*, Result_label_count> Result_labels{};
+  std::array<TPicture*, 8> Pictures{};
+  QButtonGroup* Converter_buttons = nullptr;
+  QButtonGroup* Core_buttons = nullptr;
+};
+
+}  // namespace korvellan

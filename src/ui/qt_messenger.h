@@ -1,0 +1,23 @@
+// Modal boxes for the messages and questions of the commands.
+#pragma once
+
+#include "design/messenger.h"
+
+class QWidget;
+
+namespace korvellan {
+
+class TQt_messenger : public TMessenger {
+ public:
+  explicit TQt_messenger(QWidget* parent) : Parent(parent) {}
+  void Show_message(const std::string& text) override;
+  bool Ask_question(const std::string& text) override;
+
+ private:
+  QWidget* Parent;
+};
+
+// The box for an error that escaped a command: application title, error icon.
+void Show_error_box(QWidget* parent, const std::string& error_text);
+
+}  // namespace korvellan

@@ -1,0 +1,152 @@
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QtTest>
+
+#include "app/main_window.h"
+#include "recording_messenger.h"
+#include "ui/picture.h"
+
+using namespace korvellan;
+
+class TMain_window_test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Messenger = TRecording_messenger{};
+    Window = new TCalculation_of_the_transformer(&Messenger);
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window));
+  }
+  void cleanup() { delete Window; }
+
+  void start_state() {
+    QCOMPARE(Window->objectName(), QString("Calculation_of_the_transformer"));
+    QCOMPARE(Window->windowTitle(),
+             QString::fromUtf8("Расчёт трансформатора двухтактного импульсного источника питания"));
+    for (int index = 0; index < Edit_count; ++index) {
+      QCOMPARE(Window->Edit(index)->text(), QString("0"));
+      QCOMPARE(Window->Edit(index)->isEnabled(), index < 33);
+    }
+    for (int number = 1; number <= 8; ++number)
+      QCOMPARE(Window->Picture(number)->isVisible(), number == 1 || number == 4);
+    for (int number = 1; number <= Result_label_count; ++number) {
+      QVERIFY(!Window->Result_label(number)->isVisible());
+      const bool proximity = number == 2 || (number >= 72 && number <= 78);
+      QCOMPARE(Window->Result_label(number)->text(), QString(proximity ? "1" : "0"));
+    }
+    auto* converter = Window->findChild<QWidget*>("RadioGroup1_calculation_of_the_transformer");
+    QVERIFY(converter->findChildren<QRadioButton*>().at(0)->isChecked());
+    auto* shape = Window->findChild<QWidget*>("RadioGroup2_calculation_of_the_transformer");
+    QVERIFY(shape->findChildren<QRadioButton*>().at(0)->isChecked());
+    QCOMPARE(Window->Edit(27)->toolTip(),
+             QString::fromUtf8("Амплитуда тока, протекающего через нагрузку, на 5 выходе, А"));
+    QCOMPARE(Window->minimumSize(), Window->maximumSize());
+    QVERIFY(!(Window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  }
+
+  void menu_items_and_shortcuts_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("calculate") << "To_calculate" << "&Рассчитать!" << QKeySequence(Qt::Key_F9);
+    QTest::newRow("save") << "To_save_as" << "Со&хранить как..." << QKeySequence("Ctrl+S");
+    QTest::newRow("exit") << "Exit" << "В&ыход" << QKeySequence("Ctrl+Q");
+    QTest::newRow("clear") << "Clearing_of_data" << "О&чистка данных" << QKeySequence(Qt::Key_Delete);
+    QTest::newRow("low") << "The_low_frequency_transformer" << "&Низкочастотный трансформатор"
+                         << QKeySequence(Qt::Key_F4);
+    QTest::newRow("mid") << "The_mid_frequency_transformer" << "Сре&днечастотный трансформатор"
+                         << QKeySequence(Qt::Key_F5);
+    QTest::newRow("high") << "The_high_frequency_transformer" << "&Высокочастотный трансформатор"
+                          << QKeySequence(Qt::Key_F6);
+    QTest::newRow("help") << "File_of_the_information" << "Файл &справки" << QKeySequence(Qt::Key_F1);
+    QTest::newRow("site") << "To_visit_a_site" << "Пос&етить сайт" << QKeySequence(Qt::Key_F2);
+    QTest::newRow("forum") << "To_visit_a_forum" << "Посетить &форум" << QKeySequence(Qt::Key_F3);
+    QTest::newRow("about") << "About_the_program" << "&О программе..." << QKeySequence("Ctrl+F1");
+  }
+
+  void menu_items_and_shortcuts() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QAction* action = Window->Action(name.toLatin1().constData());
+    QVERIFY(action);
+    QCOMPARE(action->text(), caption);
+    QCOMPARE(action->shortcut(), shortcut);
+    QVERIFY(!action->icon().isNull());
+    QVERIFY(!action->statusTip().isEmpty());
+  }
+
+  void f9_runs_the_reset() {
+    TResult_label& label = Window->Form().Results.Label(1);
+    label.Caption = "36.1";
+    label.Visible = true;
+    Window->Show_form();
+    QVERIFY(Window->Result_label(1)->isVisible());
+    QTest::keyClick(Window, Qt::Key_F9);
+    QVERIFY(!Window->Result_label(1)->isVisible());
+    QCOMPARE(Window->Result_label(1)->text(), QString("0"));
+  }
+
+  void del_and_f1_inside_an_edit_run_their_commands() {
+    QLineEdit* edit = Window->Edit(4);
+    edit->setFocus();
+    edit->setText("123");
+    edit->setCursorPosition(0);
+    QSignalSpy clear(Window->Action("Clearing_of_data"), &QAction::triggered);
+    QSignalSpy help(Window->Action("File_of_the_information"), &QAction::triggered);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClick(edit, Qt::Key_F1);
+    QCOMPARE(edit->text(), QString("123"));
+    QCOMPARE(clear.count(), 1);
+    QCOMPARE(help.count(), 1);
+  }
+
+  void typing_wipes_shown_results() {
+    TResult_label& label = Window->Form().Results.Label(14);
+    label.Caption = "0.31";
+    label.Visible = true;
+    Window->Form().Results.Label(72).Caption = "1.2";
+    Window->Show_form();
+    QTest::keyClicks(Window->Edit(0), "1");
+    QCOMPARE(Window->Edit(0)->text(), QString("01"));
+    QCOMPARE(Window->Form().Edit_text(0), std::string("01"));
+    QVERIFY(!Window->Result_label(14)->isVisible());
+    QCOMPARE(Window->Result_label(14)->text(), QString("0"));
+    QCOMPARE(Window->Result_label(72)->text(), QString("1"));
+  }
+
+  void hints_reach_the_status_bar() {
+    QTest::mouseMove(Window->Edit(3));
+    QTRY_COMPARE(Window->statusBar()->currentMessage(),
+                 QString::fromUtf8("Эффективная индукция магнитопровода, Тл"));
+    auto* shape = Window->findChild<QWidget*>("RadioGroup2_calculation_of_the_transformer");
+    QTest::mouseMove(shape->findChildren<QRadioButton*>().at(2));
+    QTRY_COMPARE(Window->statusBar()->currentMessage(), QString::fromUtf8("Форма"));
+    QTest::mouseMove(Window->findChild<QLabel*>("Label3_input"));
+    QTRY_VERIFY(Window->statusBar()->currentMessage().contains(QString::fromUtf8("50% ... 75%")));
+  }
+
+  void highlighted_menu_item_shows_its_hint() {
+    auto* menu = Window->findChild<QMenu*>("Calculation");
+    menu->popup(Window->mapToGlobal(QPoint(10, 10)));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QAction* save = Window->Action("To_save_as");
+    QTest::mouseMove(menu, menu->actionGeometry(save).center());
+    QTRY_COMPARE(Window->statusBar()->currentMessage(),
+                 QString::fromUtf8("Сохранить исходные данные и результаты расчёта в текстовый файл"));
+    menu->close();
+  }
+
+ private:
+  TRecording_messenger Messenger;
+  TCalculation_of_the_transformer* Window = nullptr;
+};
+
+QTEST_MAIN(TMain_window_test)
+#include "tst_main_window.moc"

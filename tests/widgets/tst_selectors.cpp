@@ -1,0 +1,112 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "app/main_window.h"
+#include "recording_messenger.h"
+#include "ui/picture.h"
+
+using namespace korvellan;
+
+class TSelectors_test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Messenger = TRecording_messenger{};
+    Window = new TCalculation_of_the_transformer(&Messenger);
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window));
+  }
+  void cleanup() { delete Window; }
+
+  void core_shape_shows_its_drawing_and_fields_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<int>("fields");
+    QTest::newRow("toroidal") << 0 << 3;
+    QTest::newRow("ETD") << 1 << 6;
+    QTest::newRow("E") << 2 << 6;
+    QTest::newRow("U") << 3 << 7;
+    QTest::newRow("pot") << 4 << 7;
+  }
+  void core_shape_shows_its_drawing_and_fields() {
+    QFETCH(int, item);
+    QFETCH(int, fields);
+    Core_button(item == 0 ? 4 : 0)->click();  // start from another item
+    Core_button(item)->click();
+    for (int number = 4; number <= 8; ++number)
+      QCOMPARE(Window->Picture(number)->isVisible(), number == 4 + item);
+    for (int k = 0; k < 7; ++k) QCOMPARE(Window->Edit(Edit_dim_A + k)->isEnabled(), k < fields);
+  }
+
+  void converter_shows_its_circuit_data() {
+    QTest::addColumn<int>("item");
+    QTest::newRow("half-bridge") << 0;
+    QTest::newRow("full-bridge") << 1;
+    QTest::newRow("centre-tapped") << 2;
+  }
+  void converter_shows_its_circuit() {
+    QFETCH(int, item);
+    Converter_button(item == 0 ? 2 : 0)->click();
+    Converter_button(item)->click();
+    for (int number = 1; number <= 3; ++number)
+      QCOMPARE(Window->Picture(number)->isVisible(), number == 1 + item);
+    QCOMPARE(int(Window->Form().Converter_type()), item);
+  }
+
+  void disabled_field_keeps_its_text() {
+    Core_button(3)->click();  // U core
+    Window->Edit(36)->clear();
+    QTest::keyClicks(Window->Edit(36), "12");
+    Core_button(1)->click();  // ETD: G disabled
+    QVERIFY(!Window->Edit(36)->isEnabled());
+    QCOMPARE(Window->Edit(36)->text(), QString("12"));
+    Core_button(3)->click();
+    QVERIFY(Window->Edit(36)->isEnabled());
+    QCOMPARE(Window->Edit(36)->text(), QString("12"));
+  }
+
+  void only_a_new_selection_wipes_results() {
+    Show_a_result();
+    Converter_button(0)->click();  // already selected
+    Core_button(0)->click();
+    QVERIFY(Window->Result_label(1)->isVisible());
+    Converter_button(1)->click();
+    QVERIFY(!Window->Result_label(1)->isVisible());
+    Show_a_result();
+    Core_button(2)->click();
+    QVERIFY(!Window->Result_label(1)->isVisible());
+    QVERIFY(Messenger.Messages.empty());
+  }
+
+  void arrow_keys_select_too() {
+    Converter_button(0)->setFocus();
+    QTest::keyClick(Converter_button(0), Qt::Key_Down);
+    QCOMPARE(int(Window->Form().Converter_type()), 1);
+    QVERIFY(Window->Picture(2)->isVisible());
+  }
+
+ private:
+  QRadioButton* Button(const char* group, int item) {
+    return Window->findChild<QWidget*>(group)->findChildren<QRadioButton*>().at(item);
+  }
+  QRadioButton* Converter_button(int item) {
+    return Button("RadioGroup1_calculation_of_the_transformer", item);
+  }
+  QRadioButton* Core_button(int item) {
+    return Button("RadioGroup2_calculation_of_the_transformer", item);
+  }
+  void Show_a_result() {
+    Window->Form().Results.Label(1).Caption = "36.1";
+    Window->Form().Results.Label(1).Visible = true;
+    Window->Show_form();
+    QVERIFY(Window->Result_label(1)->isVisible());
+  }
+
+  TRecording_messenger Messenger;
+  TCalculation_of_the_transformer* Window = nullptr;
+};
+
+QTEST_MAIN(TSelectors_test)
+#include "tst_selectors.moc"
