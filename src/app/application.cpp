@@ -12,18 +12,12 @@
 
 namespace korvellan {
 
-namespace {
-
-// Qt's own Russian translations give the standard buttons (Да, Нет, ОК) and
-// the dialogs their Russian texts.
 void Install_russian_translations(QApplication& application) {
   const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
   auto* translator = new QTranslator(&application);
   if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), "qtbase", "_", folder))
     application.installTranslator(translator);
 }
-
-}  // namespace
 
 int Run_application(QApplication& application) {
   application.setApplicationName(Application_title);
