@@ -1,0 +1,210 @@
+#include "design/final_calculation.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "design/arithmetic.h"
+#include "design/messenger.h"
+#include "design/warning.h"
+#include "design/winding_geometry.h"
+#include "design/winding_layout.h"
+
+namespace korvellan {
+
+namespace {
+
+constexpr const char* Final_fault_message =
+    "При чистовом расчёте произошла внутренняя ошибка программы.";
+constexpr const char* Window_overflow_message =
+    "Рассчитанное число витков в окно заданного магнитопровода не уместится. Повысьте, "
+    "пожалуйста, частоту преобразования или примените магнитопровод большего размера.";
+constexpr const char* Sweep_limit_message =
+    "При расчёте максимального тока первичной обмотки в чистовом расчёте в цикле было "
+    "произведено более 1000000 итераций, а результат так и не был получен. Попробуйте изменить "
+    "диапазон постоянных напряжений, питающих преобразователь.";
+
+struct TFill_warning {
+  bool Large_load;  // the load power is above 15 W
+  bool Above;       // the fill factor lies above the bound (else below it)
+  double Bound;
+  const char* Text;
+};
+
+constexpr float Large_load_power = 15;  // W
+
+constexpr TFill_warning Fill_warnings[] = {
+    {true, true, 0.5,
+     "Предупреждение: коэффициент заполнения окна магнитопровода медью и изоляцией превысил 50%. "
+     "Магнитопровод трансформатора не оптимален - он мал. Рекомендуется, чтобы при мощности "
+     "нагрузки более 15 Вт значение коэффициента заполнения окна магнитопровода медью и изоляцией "
+     "находилось в диапазоне от 25% до 50%."},
+    {true, false, 0.25,
+     "Предупреждение: коэффициент заполнения окна магнитопровода медью и изоляцией оказался "
+     "меньше 25%. Магнитопровод трансформатора не оптимален - он велик. Рекомендуется, чтобы при "
+     "мощности нагрузки более 15 Вт значение коэффициента заполнения окна магнитопровода медью и "
+     "изоляцией находилось в диапазоне от 25% до 50%."},
+    {false, true, 0.25,
+     "Предупреждение: коэффициент заполнения окна магнитопровода медью и изоляцией превысил 25%. "
+     "Магнитопровод трансформатора не оптимален - он мал. Рекомендуется, чтобы при мощности "
+     "нагрузки до 15 Вт значение коэффициента заполнения окна магнитопровода медью и изоляцией "
+     "находилось в диапазоне от 15% до 25%."},
+    {false, false, 0.15,
+     "Предупреждение: коэффициент заполнения окна магнитопровода медью и изоляцией оказался "
+     "меньше 15%. Магнитопровод трансформатора не оптимален - он велик. Рекомендуется, чтобы при "
+     "мощности нагрузки до 15 Вт значение коэффициента заполнения окна магнитопровода медью и "
+     "изоляцией находилось в диапазоне от 15% до 25%."},
+};
+
+constexpr std::int32_t Sweep_limit = 1000000;
+
+// Copper cross-section of a winding in the window, mm².
+float Copper_area(float turns, float strand_diameter, float strands) {
+  return Store(static_cast<long double>(turns) * Pi * strand_diameter * strand_diameter * strands *
+               0.25);
+}
+
+// Window area taken by the radial build b of all windings, mm².
+float Build_area_of(const TDesign_input& input, float build) {
+  const long double b = build;
+  switch (input.Core_shape) {
+    case Toroidal: return Store(Pi * b * b);
+    case U_core: return Store(b * input.Dim_D);
+    case Pot_core: return Store((static_cast<long double>(input.Dim_B) + input.Dim_C) * b);
+    case ETD_core:
+    case E_core: break;
+  }
+  return Store(b * input.Dim_C);
+}
+
+// The centre-tapped primary takes twice the current of the bridges for the
+// same power, and its magnetising current rises twice as fast.
+long double Rectangular_factor(const TDesign_input& input) {
+  return input.Converter_type == Centre_tapped ? 2 : 1;
+}
+long double Magnetising_factor(const TDesign_input& input) {
+  return input.Converter_type == Centre_tapped ? 2 : 4;
+}
+
+// Peak of the triangular magnetising current at the primary amplitude U, A.
+float Magnetising_current(const TCalculation& c, float voltage) {
+  return Store(voltage / (Magnetising_factor(c.Input) * c.Input.Frequency_kHz * 1000 *
+                          c.Primary_inductance * 0.001));
+}
+
+float Rectangular_current(const TCalculation& c, float voltage) {
+  return Store(Rectangular_factor(c.Input) * c.Input_power_amplitude / voltage);
+}
+
+}  // namespace
+
+bool Final_calculation_steps(TCalculation& c, TMessenger& messenger) {
+  const TDesign_input& in = c.Input;
+
+  // 1. Sums over the eight windings.
+  {
+    long double layers = c.Primary_layers, eddy = c.Primary_eddy_loss,
+                copper = c.Primary_copper_loss;
+    for (int k = 0; k < Output_count; ++k) layers += c.Secondary_layers[k];
+    c.Total_layers = Store(layers);
+    for (int k = 0; k < Output_count; ++k) eddy += c.Secondary_eddy_loss[k];
+    c.Total_eddy_loss = Store(eddy);
+    for (int k = 0; k < Output_count; ++k) copper += c.Secondary_copper_loss[k];
+    c.Total_copper_loss = Store(copper);
+  }
+
+  // 2. Core: grams times watts per kilogram.
+  c.Core_density = Store(4.5L);
+  c.Core_volume = Store(Core_volume_of(in));
+  c.Core_mass = Store(static_cast<long double>(c.Core_density) * c.Core_volume);
+  c.Core_loss = Store(static_cast<long double>(c.Core_density) * c.Core_volume *
+                      in.Specific_core_loss * 0.001);
+
+  // 3. Real efficiency and the power taken by the transformer.
+  const float P = c.Load_power_amplitude;
+  c.Efficiency_estimate = Store(P / (static_cast<long double>(P) + c.Total_copper_loss +
+                                     c.Core_loss + c.Total_eddy_loss));
+  c.Input_power_amplitude = Store(P / static_cast<long double>(c.Efficiency_estimate));
+
+  // 4. Copper and build in the window.
+  c.Primary_copper_area = Copper_area(c.Primary_turns, c.Primary_strand_diameter, in.Primary_strands);
+  for (int k = 0; k < Output_count; ++k) {
+    c.Secondary_copper_area[k] =
+        in.Output_present(k)
+            ? Copper_area(c.Secondary_turns[k], c.Secondary_strand_diameter[k],
+                          in.Secondary_strands[k])
+            : 0.0f;
+  }
+  c.Build_area = Build_area_of(in, c.Winding_build_after[Output_count]);
+  {
+    long double area = c.Primary_copper_area;
+    for (int k = 0; k < Output_count; ++k) area += c.Secondary_copper_area[k];
+    c.Window_fill_area = Store((area + c.Build_area) * 0.01);  // mm² to cm²
+  }
+
+  // 5. Overflow.
+  if (c.Window_fill_area >= c.Window_area) {
+    messenger.Show_message(Window_overflow_message);
+    return false;
+  }
+
+  // 6., 7. Fill factor and its recommended band.
+  c.Window_fill_factor = Store(static_cast<long double>(c.Window_fill_area) / c.Window_area);
+  for (const TFill_warning& warning : Fill_warnings) {
+    const bool load_matches = warning.Large_load ? P > Large_load_power : P <= Large_load_power;
+    const bool fill_matches = warning.Above ? c.Window_fill_factor > warning.Bound
+                                            : c.Window_fill_factor < warning.Bound;
+    if (fill_matches && load_matches) Show_warning(messenger, warning.Text);
+  }
+
+  // 8. Current density (areas in cm², frequency in kHz, induction in T).
+  c.Current_density =
+      Store(P / (2.0L * c.Core_area * c.Window_area * in.Frequency_kHz * 1000 *
+                 in.Effective_induction * c.Efficiency_estimate * c.Window_fill_factor *
+                 c.Core_fill_factor * c.Form_factor * 0.01));
+
+  // 9. Sweep of the supply range in 1 V steps of the primary amplitude with the
+  // final input power. The maximum goes on from the draft sweep's.
+  c.Sweep_voltage = c.Primary_voltage_min;
+  c.Sweep_counter = -1;
+  while (static_cast<long double>(c.Primary_voltage_max) - c.Primary_voltage_min >
+         static_cast<long double>(c.Sweep_counter)) {
+    if (c.Sweep_counter > Sweep_limit) {
+      messenger.Show_message(Sweep_limit_message);
+      return false;
+    }
+    c.Primary_current_rect = Rectangular_current(c, c.Sweep_voltage);
+    c.Primary_current_magn = Magnetising_current(c, c.Sweep_voltage);
+    c.Primary_current_total =
+        Store(static_cast<long double>(c.Primary_current_rect) + c.Primary_current_magn);
+    if (c.Primary_current_total > c.Primary_current_max)
+      c.Primary_current_max = c.Primary_current_total;
+    c.Sweep_voltage = Store(static_cast<long double>(c.Sweep_voltage) + 1);
+    ++c.Sweep_counter;
+  }
+
+  // 10.
+  c.Primary_current_eff_max =
+      Store(static_cast<long double>(std::sqrt(static_cast<double>(c.Duty_factor))) *
+            c.Primary_current_max);
+
+  // 11. Components at the ends of the supply range.
+  c.Primary_current_rect_max = Rectangular_current(c, c.Primary_voltage_min);
+  c.Primary_current_magn_max = Magnetising_current(c, c.Primary_voltage_max);
+
+  // 12.
+  c.Efficiency_percent = Store(static_cast<long double>(c.Efficiency_estimate) * 100);
+  return true;
+}
+
+bool Final_calculation(TCalculation& c, TMessenger& messenger) {
+  Clear_faults();
+  try {
+    if (!Winding_layout(c, messenger)) return false;
+    return Final_calculation_steps(c, messenger);
+  } catch (const TArithmetic_fault&) {
+    messenger.Show_message(Final_fault_message);
+    return false;
+  }
+}
+
+}  // namespace korvellan

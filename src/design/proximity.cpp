@@ -1,0 +1,73 @@
+#include "design/proximity.h"
+
+#include <cmath>
+
+#include "design/arithmetic.h"
+#include "design/winding_geometry.h"
+
+namespace korvellan {
+
+namespace {
+
+constexpr float Many_layers_copper_factor = 0.9f;
+// Above this penetration ratio the factor is taken from its simple large-Δ
+// expression; it keeps the hyperbolic functions to arguments below 8.
+constexpr float Large_penetration = 4;
+
+}  // namespace
+
+float Proximity_factor(float penetration_ratio, float layers) {
+  const long double delta = penetration_ratio, m = layers;
+  if (penetration_ratio >= Large_penetration) return Store(0.2 * (2 * delta * m * m + 1));
+  // The functions take their arguments in double precision.
+  const double twice = static_cast<double>(2 * delta);
+  const double once = static_cast<double>(delta);
+  const float skin_term = Store(delta * (static_cast<long double>(std::sinh(twice)) + std::sin(twice)) /
+                                (static_cast<long double>(std::cosh(twice)) - std::cos(twice)));
+  const float proximity_term =
+      Store(2 * delta * (static_cast<long double>(std::sinh(once)) - std::sin(once)) /
+            (static_cast<long double>(std::cosh(once)) + std::cos(once)));
+  return Store(skin_term + 0.2 * (m * m - 1) * proximity_term);
+}
+
+void Winding_losses(TCalculation& c, int winding) {
+  const bool primary = winding == 0;
+  const int k = winding - 1;
+  const TWinding_layout& layout = primary ? c.Primary_layout : c.Secondary_layout[k];
+  const float bundle = primary ? c.Primary_bundle_diameter : c.Secondary_bundle_diameter[k];
+  const float strand = primary ? c.Primary_strand_diameter : c.Secondary_strand_diameter[k];
+  const float strands = primary ? c.Input.Primary_strands : c.Input.Secondary_strands[k];
+  const float current = primary ? c.Primary_current_eff_max : c.Secondary_current_eff[k];
+
+  // The share of the layer's length that the wire fills: known for a single
+  // layer, taken as 0.9 for more.
+  c.Layer_copper_factor =
+      layout.Layers == 1
+          ? Store(static_cast<long double>(bundle) * layout.Last_layer_turns / layout.Last_layer_length)
+          : Many_layers_copper_factor;
+  c.Penetration_ratio =
+      Store(static_cast<long double>(std::sqrt(static_cast<double>(c.Layer_copper_factor))) *
+            strand / c.Skin_depth);
+  const float factor = Proximity_factor(c.Penetration_ratio, layout.Layers);
+  // ρ in Ω·m, length in m, diameter in mm (10⁶ mm² in a m²).
+  const float resistance =
+      Store(static_cast<long double>(c.Copper_resistivity) * layout.Wire_length * 4 * 1000000 /
+            (Pi * strand * strand * strands));
+  const float copper_loss = Store(static_cast<long double>(current) * current * resistance);
+  const float eddy_loss = Store((static_cast<long double>(factor) - 1) * copper_loss);
+
+  (primary ? c.Primary_proximity_factor : c.Secondary_proximity_factor[k]) = factor;
+  (primary ? c.Primary_resistance : c.Secondary_resistance[k]) = resistance;
+  (primary ? c.Primary_copper_loss : c.Secondary_copper_loss[k]) = copper_loss;
+  (primary ? c.Primary_eddy_loss : c.Secondary_eddy_loss[k]) = eddy_loss;
+}
+
+void No_winding_losses(TCalculation& c, int output) {
+  const int k = output - 1;
+  c.Secondary_proximity_factor[k] = 1;
+  c.Secondary_resistance[k] = 0;
+  c.Secondary_copper_loss[k] = 0;
+  c.Secondary_eddy_loss[k] = 0;
+}
+
+}  // namespace korvellan

@@ -1,0 +1,26 @@
+// Laying the windings into the core window one layer at a time: the primary
+// next to the core, then outputs 1 to 7, each over the one before. Winding 0
+// is the primary, winding i the output i.
+#pragma once
+
+#include "design/calculation.h"
+#include "design/winding_geometry.h"
+
+namespace korvellan {
+
+// Diameter of each winding's wire taken as one round conductor: strand
+// diameter × √strands, for all eight windings.
+void Compute_bundle_diameters(TCalculation& c);
+
+// Lays one winding from the present Winding_build and Winding_room and writes
+// its record, layers and wire length. Returns false after a message that ends
+// the command. Arithmetic faults are thrown (TArithmetic_fault).
+bool Lay_winding(TCalculation& c, const TWinding_geometry& geometry, int winding,
+                 TMessenger& messenger);
+
+// The whole layout, each winding followed at once by its proximity factor and
+// losses. Returns false after a message that ends the command; arithmetic
+// faults are thrown to the final calculation's guard.
+bool Winding_layout(TCalculation& c, TMessenger& messenger);
+
+}  // namespace korvellan
