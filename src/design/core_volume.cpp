@@ -5,7 +5,9 @@ namespace korvellan {
 
 namespace {
 constexpr double Quarter_pi = 0.7853981633974483;
-constexpr long double One_third = 1.0L / 3.0L;
+// The centre post of each cup is a truncated cone of height C between the
+// diameters E and F: pi * C * (E² + E·F + F²) / 12.
+constexpr long double One_twelfth = 1.0L / 12.0L;
 }  // namespace
 
 long double Core_volume_of(const TDesign_input& input) {
@@ -20,7 +22,7 @@ long double Core_volume_of(const TDesign_input& input) {
     case Pot_core: break;
   }
   return (A * A * B * 0.25 - B * G * G * 0.25 - C * D * D * 0.25 +
-          (E * E + F * F + E * F) * (C * One_third)) *
+          (E * E + F * F + E * F) * (C * One_twelfth)) *
          Two_pi * 0.001;
 }
 

@@ -56,7 +56,10 @@ TEST(CoreVolume, FormulaOfEachShape) {
       {ETD_core, 40, 30, 20, 22, 10, 8, 3, 7.650796},
       {E_core, 40, 30, 20, 22, 10, 8, 3, 7.68},
       {U_core, 40, 30, 20, 22, 10, 8, 3, 6.876459},
-      {Pot_core, 30, 10, 8, 25, 12, 10, 3, 12.240692},
+      {Pot_core, 30, 10, 8, 25, 12, 10, 3, 7.666533},
+      // A straight post (E = F): two cylinders less the cavity and the hole,
+      // plus the post: pi/4 * (A²B - G²B - D²C + E²C) * 2 = 7.951371 cm³.
+      {Pot_core, 30, 10, 8, 25, 12, 12, 3, 7.951371},
   };
   for (const TCase& expected : cases) {
     SCOPED_TRACE(expected.Shape);
