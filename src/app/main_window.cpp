@@ -17,10 +17,13 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <exception>
+#include <memory>
 
 #include "design/calculation.h"
 #include "design/texts.h"
+#include "ui/about_program.h"
 #include "ui/desktop_shell.h"
+#include "ui/information.h"
 #include "ui/picture.h"
 #include "ui/qt_messenger.h"
 #include "ui/resources.h"
@@ -612,9 +615,21 @@ void TCalculation_of_the_transformer::Clearing_of_dataClick() {}
 void TCalculation_of_the_transformer::The_low_frequency_transformerClick() {}
 void TCalculation_of_the_transformer::The_mid_frequency_transformerClick() {}
 void TCalculation_of_the_transformer::The_high_frequency_transformerClick() {}
-void TCalculation_of_the_transformer::File_of_the_informationClick() {}
-void TCalculation_of_the_transformer::To_visit_a_siteClick() {}
-void TCalculation_of_the_transformer::To_visit_a_forumClick() {}
-void TCalculation_of_the_transformer::About_the_programClick() {}
+void TCalculation_of_the_transformer::File_of_the_informationClick() {
+  Run_command([this] { Open_help_file(*Messenger, *Shell); });
+}
+void TCalculation_of_the_transformer::To_visit_a_siteClick() {
+  Run_command([this] { Visit_site(*Shell); });
+}
+void TCalculation_of_the_transformer::To_visit_a_forumClick() {
+  Run_command([this] { Visit_forum(*Shell); });
+}
+void TCalculation_of_the_transformer::About_the_programClick() {
+  // A fresh window for every showing, destroyed once it has closed.
+  Run_command([this] {
+    const auto about = std::make_unique<TAbout_program>(*Shell, this);
+    about->exec();
+  });
+}
 
 }  // namespace korvellan
