@@ -220,8 +220,17 @@ TAbout_program::TAbout_program(TDesktop_shell& shell, QWidget* parent)
   Timer1->start();
 }
 
+// The locale's long time format shows hours, minutes and seconds; Qt's adds
+// the time zone, which the clock leaves out.
+static QString Long_time_format(const QLocale& locale) {
+  QString format = locale.timeFormat(QLocale::LongFormat);
+  format.remove(QChar('t'));
+  return format.trimmed();
+}
+
 void TAbout_program::About_program_Timer1Timer() {
-  Clock->setText(QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+  const QLocale locale;
+  Clock->setText(locale.toString(QTime::currentTime(), Long_time_format(locale)));
   Fit_clock_font();
 }
 

@@ -108,11 +108,12 @@ class TInformation_test : public QObject {
         seen.Timer_running = timer->isActive() && timer->interval() == 1000;
         seen.Focus_in_first_memo =
             about->focusWidget() == about->findChild<QPlainTextEdit*>("About_program_Memo1");
-        const QString before = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+        const QTime before = QTime::currentTime();
         QMetaObject::invokeMethod(timer, "timeout");
-        const QString after = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
         seen.Tick_text = clock->text();
-        seen.Tick_shows_time = seen.Tick_text == before || seen.Tick_text == after;
+        // Hours, minutes and seconds, without the time zone.
+        const QTime shown = QTime::fromString(seen.Tick_text, "H:mm:ss");
+        seen.Tick_shows_time = shown.isValid() && qAbs(shown.secsTo(before)) <= 2;
         QTest::mouseClick(about->findChild<QLabel*>(picture), Qt::LeftButton);
         seen.Closed_by_picture = !about->isVisible();
       });
