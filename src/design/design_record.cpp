@@ -4,6 +4,9 @@
 
 namespace korvellan {
 
+const char* const Watt_unit = "Вт";
+const char* const Millihenry_unit = "мГн";
+
 namespace {
 
 // A family hint for outputs 1 ... 7 is written once, with the digit 1 at the
@@ -39,8 +42,8 @@ constexpr TFamily Scaled_bases[] = {
 constexpr const char* Label47_reset_hint =
     "Мощность потерь в жилах проводов всех обмоток на вихревые токи, Вт";
 
-constexpr const char* Watt = "Вт";
-constexpr const char* Millihenry = "мГн";
+const char* const Watt = Watt_unit;
+const char* const Millihenry = Millihenry_unit;
 
 // Hints of the labels whose unit never changes.
 constexpr TFamily Fixed_hints[] = {
