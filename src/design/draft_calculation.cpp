@@ -166,6 +166,11 @@ constexpr const char* Sweep_limit_message =
     "произведено более 1000000 итераций, а результат так и не был получен. Попробуйте изменить "
     "диапазон постоянных напряжений, питающих преобразователь.";
 
+// Rounds to the stored float; the sweep tests the fault flags once, after its
+// last step and before its step-limit message, which shows the same message
+// as a test at every step: the loop's course does not depend on the currents.
+float Sweep_store(X value) { return static_cast<float>(value); }
+
 void Sweep_primary_current(TCalculation& c, TMessenger& messenger) {
   const float f = c.Input.Frequency_kHz;
   const bool centre_tapped = c.Input.Converter_type == Centre_tapped;
@@ -174,21 +179,25 @@ void Sweep_primary_current(TCalculation& c, TMessenger& messenger) {
   c.Sweep_voltage = c.Primary_voltage_min;
   c.Sweep_counter = -1;
   while (X(c.Primary_voltage_max) - c.Primary_voltage_min > c.Sweep_counter) {
-    if (c.Sweep_counter > 1000000) End(messenger, Sweep_limit_message);
-    if (centre_tapped) {
-      c.Primary_current_rect = Store(2 * X(c.Input_power_amplitude) / c.Sweep_voltage);
-      c.Primary_current_magn =
-          Store(X(c.Sweep_voltage) / (2 * X(f) * 1000 * c.Primary_inductance * 0.001));
-    } else {
-      c.Primary_current_rect = Store(X(c.Input_power_amplitude) / c.Sweep_voltage);
-      c.Primary_current_magn =
-          Store(X(c.Sweep_voltage) / (4 * X(f) * 1000 * c.Primary_inductance * 0.001));
+    if (c.Sweep_counter > 1000000) {
+      Check_faults();
+      End(messenger, Sweep_limit_message);
     }
-    c.Primary_current_total = Store(X(c.Primary_current_rect) + c.Primary_current_magn);
+    if (centre_tapped) {
+      c.Primary_current_rect = Sweep_store(2 * X(c.Input_power_amplitude) / c.Sweep_voltage);
+      c.Primary_current_magn =
+          Sweep_store(X(c.Sweep_voltage) / (2 * X(f) * 1000 * c.Primary_inductance * 0.001));
+    } else {
+      c.Primary_current_rect = Sweep_store(X(c.Input_power_amplitude) / c.Sweep_voltage);
+      c.Primary_current_magn =
+          Sweep_store(X(c.Sweep_voltage) / (4 * X(f) * 1000 * c.Primary_inductance * 0.001));
+    }
+    c.Primary_current_total = Sweep_store(X(c.Primary_current_rect) + c.Primary_current_magn);
     if (c.Primary_current_total > c.Primary_current_max) c.Primary_current_max = c.Primary_current_total;
-    c.Sweep_voltage = Store(X(c.Sweep_voltage) + 1);
+    c.Sweep_voltage = Sweep_store(X(c.Sweep_voltage) + 1);
     c.Sweep_counter = c.Sweep_counter + 1;
   }
+  Check_faults();
   c.Primary_current_eff_max = Store(Square_root(c.Duty_factor) * c.Primary_current_max);
 }
 

@@ -3,7 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+#include <utility>
+#include <array>
 
 #include "design/arithmetic.h"
 #include "design/calculation.h"
@@ -67,49 +68,99 @@ std::string Format_fixed(float value, int precision, int decimals, char decimal_
   }
   if (kept < 0) return Exponent_text(number, precision, decimal_separator);
 
-  char buffer[80];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, kept);
-  char* const end = result.ptr;
-  char* const first_digit = buffer[0] == '-' ? buffer + 1 : buffer;
-  const char* const point = static_cast<const char*>(
-      std::memchr(first_digit, '.', static_cast<std::size_t>(end - first_digit)));
-  const char* const integer_end = point ? point : end;
-  if (integer_end - first_digit > precision) return Exponent_text(number, precision, decimal_separator);
-
-  std::string text;
-  text.reserve(static_cast<std::size_t>(end - buffer) + static_cast<std::size_t>(decimals) + 1);
-  // A value that rounds to zero is written without a sign.
-  bool all_zero = true;
-  for (const char* digit = first_digit; digit != end; ++digit)
-    if (*digit >= '1' && *digit <= '9') all_zero = false;
-  const char* const start = all_zero ? first_digit : buffer;
-  text.append(start, static_cast<std::size_t>(integer_end - start));
-  if (decimals > 0) {
-    text.push_back(decimal_separator);
-    int written = 0;
-    if (point)
-      for (const char* digit = point + 1; digit != end; ++digit, ++written) text.push_back(*digit);
-    text.append(static_cast<std::size_t>(decimals - written), '0');
+  // The float times 10^kept (kept at most 12) is exact in a double, so the
+  // rounding to a whole number of units of the last decimal is exact too:
+  // to nearest, halves away from zero.
+  static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  static constexpr std::uint64_t Whole_powers[] = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+      10000000000ULL, 100000000000ULL, 1000000000000ULL};
+  if (kept > 12 || magnitude * Powers[kept] >= 4e15) {
+    // Out of the exact range: the standard conversion (to nearest, halves to even).
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, kept);
+    std::string text(buffer, result.ptr);
+    const std::size_t point = text.find('.');
+    const std::size_t digits = (point == std::string::npos ? text.size() : point) -
+                               (text[0] == '-' ? 1 : 0);
+    if (static_cast<int>(digits) > precision)
+      return Exponent_text(number, precision, decimal_separator);
+    if (point != std::string::npos) text[point] = decimal_separator;
+    else if (decimals > 0) text.push_back(decimal_separator);
+    text.append(static_cast<std::size_t>(decimals - kept), '0');
+    return text;
   }
-  return text;
+  const std::uint64_t units =
+      static_cast<std::uint64_t>(std::floor(magnitude * Powers[kept] + 0.5));
+  const std::uint64_t whole = units / Whole_powers[kept];
+  std::uint64_t fraction = units % Whole_powers[kept];
+
+  char buffer[64];
+  char* end = buffer + sizeof buffer;
+  char* first = end;
+  // Fraction digits (the kept ones, then zeros up to d), written backwards.
+  for (int i = decimals; i > kept; --i) *--first = '0';
+  for (int i = 0; i < kept; ++i) {
+    *--first = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  if (decimals > 0) *--first = decimal_separator;
+  char* const integer_end = first;
+  std::uint64_t rest = whole;
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (integer_end - first > precision) return Exponent_text(number, precision, decimal_separator);
+  if (number < 0 && units != 0) *--first = '-';  // a value that rounds to zero has no sign
+  return std::string(first, end);
 }
 
 float Round_half_up(float value, int decimals) {
   static constexpr X Multipliers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
   static constexpr double Factors[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001, 1e-6};
-  return Store(std::floor(X(value) * Multipliers[decimals] + 0.5L) * X(Factors[decimals]));
+  // A float times 10^d (d ≤ 6) has at most 38 significant bits: exact in a
+  // double. From 1 up to 2^52 adding 0.5 is exact too, so the floor taken in
+  // double precision is the extended one, only cheaper.
+  const double scaled = static_cast<double>(value) * static_cast<double>(Multipliers[decimals]);
+  const double size = std::fabs(scaled);
+  const X whole = (size >= 1 && size < 0x1p52) || scaled == 0
+                      ? X(std::floor(scaled + 0.5))
+                      : std::floor(X(value) * Multipliers[decimals] + 0.5L);
+  return Store(whole * X(Factors[decimals]));
 }
 
 float Round_whole(float value) { return Store(std::floor(X(value) + 0.5L)); }
 
 namespace {
 
+enum TUnit { Watt, Milliwatt, Microwatt, Millihenry, Microhenry, Unit_count };
+
+// Hint of a loss or inductance label with the given unit: its base text, a
+// comma, a blank and the unit. Built once for every label and unit.
+const std::string& Scaled_hint(int label, TUnit unit) {
+  using TTable = std::array<std::array<std::string, Unit_count>, Result_label_count + 1>;
+  static const TTable table = [] {
+    const char* const units[Unit_count] = {Watt_unit, Milliwatt_unit, Microwatt_unit,
+                                           Millihenry_unit, Microhenry_unit};
+    TTable hints;
+    for (int n = 1; n <= Result_label_count; ++n) {
+      const std::string base = Hint_base_text(n);
+      if (base.empty()) continue;
+      for (int u = 0; u < Unit_count; ++u) hints[n][u] = base + ", " + units[u];
+    }
+    return hints;
+  }();
+  return table[static_cast<std::size_t>(label)][unit];
+}
+
 class TDisplay {
  public:
   TDisplay(TDesign_result& result, char separator) : Result(result), Separator(separator) {}
 
-  void Caption(int label, const std::string& text) { Result.Label(label).Caption = text; }
+  void Caption(int label, std::string text) { Result.Label(label).Caption = std::move(text); }
 
   // Rounds half up to d decimals and writes the value.
   void Value(int label, float value, int decimals, int precision) {
@@ -131,14 +182,14 @@ class TDisplay {
   // Watts, milliwatts or (for the winding losses) microwatts.
   void Loss(int label, float loss, bool core_loss) {
     float shown = loss;
-    const char* unit = Watt_unit;
+    TUnit unit = Watt;
     if (loss > 0.1) {
     } else if (core_loss || loss > 0.001) {
       shown = Store(X(loss) * 1000);
-      unit = Milliwatt_unit;
+      unit = Milliwatt;
     } else {
       shown = Store(X(loss) * 1000000);
-      unit = Microwatt_unit;
+      unit = Microwatt;
     }
     Value(label, shown, 4, 18);
     Hint(label, unit);
@@ -147,21 +198,16 @@ class TDisplay {
   // Millihenries, or microhenries below 0.01 mH.
   void Inductance(int label, float inductance) {
     float shown = inductance;
-    const char* unit = Millihenry_unit;
+    TUnit unit = Millihenry;
     if (!(inductance >= 0.01)) {
       shown = Store(X(inductance) * 1000);
-      unit = Microhenry_unit;
+      unit = Microhenry;
     }
     Value(label, shown, 3, 18);
     Hint(label, unit);
   }
 
-  void Hint(int label, const char* unit) {
-    std::string& hint = Result.Label(label).Hint;
-    hint = Hint_base_text(label);
-    hint += ", ";
-    hint += unit;
-  }
+  void Hint(int label, TUnit unit) { Result.Label(label).Hint = Scaled_hint(label, unit); }
 
   TDesign_result& Result;
   char Separator;

@@ -34,6 +34,8 @@ TEST(FormatFixed, PrecisionDecimalsAndSeparator) {
       {0.000123f, 18, 6, '.', "0.000123"},
       {-0.0001f, 18, 3, '.', "0.000"},  // no sign on a zero
       {1e6f, 7, 0, '.', "1000000"},
+      {0.125f, 18, 2, '.', "0.13"},  // an exact half goes away from zero
+      {1e15f, 18, 1, '.', "999999986991104.0"},
       {1e20f, 7, 1, ',', "1,000000E+20"},  // integer part too long: exponent notation
   };
   for (const TCase& c : cases)
