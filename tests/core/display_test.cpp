@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/arithmetic.h"
 #include "design/calculation.h"
 #include "recording_messenger.h"
 #include "report/display.h"
@@ -89,6 +90,9 @@ TCalculation Sample_results() {
 
 class Display : public ::testing::Test {
  protected:
+  // The fault test leaves its flag raised; later tests start clean.
+  void TearDown() override { Clear_faults(); }
+
   TDesign_result Result = Initial_results();
   TRecording_messenger Messenger;
 };

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "design/arithmetic.h"
 #include "design/calculation.h"
 #include "design/main_form.h"
 #include "example_designs.h"
@@ -25,6 +26,9 @@ void Expect_all(const std::vector<TExpected>& values) {
 
 class Draft : public ::testing::Test {
  protected:
+  // The guard tests leave their fault flags raised; later tests start clean.
+  void TearDown() override { Clear_faults(); }
+
   // Reads the inputs and runs both stages; false when one of them ended the command.
   bool Run_stages() {
     Calculation = TCalculation{};
