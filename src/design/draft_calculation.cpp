@@ -23,10 +23,16 @@ X Power(X base, X exponent) {
   return std::exp(static_cast<double>(exponent * X(std::log(static_cast<double>(base)))));
 }
 
+// Rounds a value to the float that is stored. The fault flags are tested
+// before every message of a stage and at its end rather than at every stored
+// value: no step depends on a faulted value in any way that shows before the
+// next test, so the command ends with the same message either way.
+float Keep(X value) { return static_cast<float>(value); }
+
 // Round half up of a quotient: the quotient is stored first.
 float Round_turns(X quotient) {
-  const float stored = Store(quotient);
-  return Store(std::floor(X(stored) + 0.5L));
+  const float stored = Keep(quotient);
+  return Keep(std::floor(X(stored) + 0.5L));
 }
 
 struct TStage_end {};  // a message has been shown
@@ -62,6 +68,7 @@ std::string Secondary_inductance_message(int output_number) {
 }
 
 void End(TMessenger& messenger, const std::string& message) {
+  Check_faults();  // an earlier fault of the stage has the first word
   messenger.Show_message(message);
   throw TStage_end{};
 }
@@ -87,20 +94,20 @@ void Compute_constant_data(TCalculation& c, TMessenger& messenger) {
   const float f = in.Frequency_kHz;
   const float Q = in.Pulse_ratio;
 
-  c.Duty_factor = Store(1 / X(Q));
-  c.Period_us = Store(1000 / X(f));
-  c.Pulse_duration_us = Store(c.Period_us / (2 * X(Q)));
+  c.Duty_factor = Keep(1 / X(Q));
+  c.Period_us = Keep(1000 / X(f));
+  c.Pulse_duration_us = Keep(c.Period_us / (2 * X(Q)));
   const X half_root_2 = X(std::sqrt(2.0)) * 0.5;
-  c.Form_factor = Store(Square_root(X(c.Period_us) / c.Pulse_duration_us) * half_root_2);
-  c.Mu0 = Store(1.256637e-6);
-  c.Copper_resistivity = Store(2.35e-8);
+  c.Form_factor = Keep(Square_root(X(c.Period_us) / c.Pulse_duration_us) * half_root_2);
+  c.Mu0 = Keep(1.256637e-6);
+  c.Copper_resistivity = Keep(2.35e-8);
   c.Skin_depth =
-      Store(Square_root(2 * X(c.Pulse_duration_us) * c.Copper_resistivity / (X(Pi) * c.Mu0)));
+      Keep(Square_root(2 * X(c.Pulse_duration_us) * c.Copper_resistivity / (X(Pi) * c.Mu0)));
 
   // Load powers and the load checks
   X load = 0;
   for (int k = 0; k < Output_count; ++k) load += X(in.Secondary_current[k]) * in.Secondary_voltage[k];
-  c.Load_power_amplitude = Store(load);
+  c.Load_power_amplitude = Keep(load);
   X complete_load = 0;
   for (int k = 0; k < Output_count; ++k)
     complete_load += X(in.Secondary_strands[k]) * in.Secondary_voltage[k] * in.Secondary_current[k];
@@ -108,24 +115,24 @@ void Compute_constant_data(TCalculation& c, TMessenger& messenger) {
   if (c.Load_power_amplitude < 0.25 || c.Load_power_amplitude > 50000)
     End(messenger, Load_range_message);
 
-  c.Field_strength = Store(in.Effective_induction / (X(c.Mu0) * in.Effective_permeability));
+  c.Field_strength = Keep(in.Effective_induction / (X(c.Mu0) * in.Effective_permeability));
 
   // Primary voltages
   c.Primary_voltage_max =
-      Store(Primary_voltage(in.Converter_type, in.Supply_voltage_max, in.Saturation_voltage));
+      Keep(Primary_voltage(in.Converter_type, in.Supply_voltage_max, in.Saturation_voltage));
   const X root_duty = Square_root(c.Duty_factor);
-  c.Primary_voltage_eff_max = Store(root_duty * c.Primary_voltage_max);
+  c.Primary_voltage_eff_max = Keep(root_duty * c.Primary_voltage_max);
   c.Primary_voltage_min =
-      Store(Primary_voltage(in.Converter_type, in.Supply_voltage_min, in.Saturation_voltage));
+      Keep(Primary_voltage(in.Converter_type, in.Supply_voltage_min, in.Saturation_voltage));
 
   for (int k = 0; k < Output_count; ++k)
-    c.Secondary_voltage_eff[k] = Store(root_duty * in.Secondary_voltage[k]);
+    c.Secondary_voltage_eff[k] = Keep(root_duty * in.Secondary_voltage[k]);
   for (int k = 0; k < Output_count; ++k)
-    c.Secondary_current_eff[k] = Store(root_duty * in.Secondary_current[k]);
+    c.Secondary_current_eff[k] = Keep(root_duty * in.Secondary_current[k]);
   X load_eff = 0;
   for (int k = 0; k < Output_count; ++k)
     load_eff += X(c.Secondary_voltage_eff[k]) * c.Secondary_current_eff[k];
-  c.Load_power_eff = Store(load_eff);
+  c.Load_power_eff = Keep(load_eff);
   c.Core_fill_factor = 1.0f;
 
   // Turns of the primary
@@ -141,7 +148,7 @@ void Compute_constant_data(TCalculation& c, TMessenger& messenger) {
         std::string("В первичной обмотке трансформатора более миллиона витков. ") + Not_processed +
             " Примените, пожалуйста, магнитопровод с большими размерами или повысьте частоту.");
 
-  c.Primary_inductance = Store(Inductance(c, c.Primary_turns));
+  c.Primary_inductance = Keep(Inductance(c, c.Primary_turns));
   if (c.Primary_inductance < 1e-9)
     End(messenger, std::string("Индуктивность первичной обмотки") + Less_than_picohenry_advice);
 
@@ -153,7 +160,7 @@ void Compute_constant_data(TCalculation& c, TMessenger& messenger) {
   for (int k = 0; k < Output_count; ++k) {
     if (in.Secondary_current[k] != 0 && in.Secondary_strands[k] != 0 &&
         in.Secondary_voltage[k] != 0) {
-      c.Secondary_inductance[k] = Store(Inductance(c, c.Secondary_turns[k]));
+      c.Secondary_inductance[k] = Keep(Inductance(c, c.Secondary_turns[k]));
       if (c.Secondary_inductance[k] < 1e-9) End(messenger, Secondary_inductance_message(k + 1));
     } else {
       c.Secondary_inductance[k] = 0;
@@ -166,51 +173,42 @@ constexpr const char* Sweep_limit_message =
     "произведено более 1000000 итераций, а результат так и не был получен. Попробуйте изменить "
     "диапазон постоянных напряжений, питающих преобразователь.";
 
-// Rounds to the stored float; the sweep tests the fault flags once, after its
-// last step and before its step-limit message, which shows the same message
-// as a test at every step: the loop's course does not depend on the currents.
-float Sweep_store(X value) { return static_cast<float>(value); }
-
 void Sweep_primary_current(TCalculation& c, TMessenger& messenger) {
   const float f = c.Input.Frequency_kHz;
   const bool centre_tapped = c.Input.Converter_type == Centre_tapped;
-  c.Input_power_amplitude = Store(X(c.Load_power_amplitude) / c.Efficiency_estimate);
+  c.Input_power_amplitude = Keep(X(c.Load_power_amplitude) / c.Efficiency_estimate);
   c.Primary_current_max = 0;
   c.Sweep_voltage = c.Primary_voltage_min;
   c.Sweep_counter = -1;
   while (X(c.Primary_voltage_max) - c.Primary_voltage_min > c.Sweep_counter) {
-    if (c.Sweep_counter > 1000000) {
-      Check_faults();
-      End(messenger, Sweep_limit_message);
-    }
+    if (c.Sweep_counter > 1000000) End(messenger, Sweep_limit_message);
     if (centre_tapped) {
-      c.Primary_current_rect = Sweep_store(2 * X(c.Input_power_amplitude) / c.Sweep_voltage);
+      c.Primary_current_rect = Keep(2 * X(c.Input_power_amplitude) / c.Sweep_voltage);
       c.Primary_current_magn =
-          Sweep_store(X(c.Sweep_voltage) / (2 * X(f) * 1000 * c.Primary_inductance * 0.001));
+          Keep(X(c.Sweep_voltage) / (2 * X(f) * 1000 * c.Primary_inductance * 0.001));
     } else {
-      c.Primary_current_rect = Sweep_store(X(c.Input_power_amplitude) / c.Sweep_voltage);
+      c.Primary_current_rect = Keep(X(c.Input_power_amplitude) / c.Sweep_voltage);
       c.Primary_current_magn =
-          Sweep_store(X(c.Sweep_voltage) / (4 * X(f) * 1000 * c.Primary_inductance * 0.001));
+          Keep(X(c.Sweep_voltage) / (4 * X(f) * 1000 * c.Primary_inductance * 0.001));
     }
-    c.Primary_current_total = Sweep_store(X(c.Primary_current_rect) + c.Primary_current_magn);
+    c.Primary_current_total = Keep(X(c.Primary_current_rect) + c.Primary_current_magn);
     if (c.Primary_current_total > c.Primary_current_max) c.Primary_current_max = c.Primary_current_total;
-    c.Sweep_voltage = Sweep_store(X(c.Sweep_voltage) + 1);
+    c.Sweep_voltage = Keep(X(c.Sweep_voltage) + 1);
     c.Sweep_counter = c.Sweep_counter + 1;
   }
-  Check_faults();
-  c.Primary_current_eff_max = Store(Square_root(c.Duty_factor) * c.Primary_current_max);
+  c.Primary_current_eff_max = Keep(Square_root(c.Duty_factor) * c.Primary_current_max);
 }
 
 void Compute_strand_diameters(TCalculation& c) {
   const TDesign_input& in = c.Input;
   c.Current_density =
-      Store(X(std::exp(static_cast<double>(X(-0.073241) * c.Load_power_amplitude))) * 6.4559378 + 4);
-  c.Primary_strand_diameter = Store(Square_root(
+      Keep(X(std::exp(static_cast<double>(X(-0.073241) * c.Load_power_amplitude))) * 6.4559378 + 4);
+  c.Primary_strand_diameter = Keep(Square_root(
       4 * X(c.Primary_current_eff_max) / (X(Pi) * c.Current_density * in.Primary_strands)));
   for (int k = 0; k < Output_count; ++k) {
     if (in.Secondary_strands[k] != 0 && in.Secondary_current[k] != 0 &&
         in.Secondary_voltage[k] != 0)
-      c.Secondary_strand_diameter[k] = Store(Square_root(
+      c.Secondary_strand_diameter[k] = Keep(Square_root(
           4 * X(c.Secondary_current_eff[k]) /
           (X(Pi) * c.Current_density * in.Secondary_strands[k])));
     else
@@ -224,6 +222,7 @@ bool Guarded(TMessenger& messenger, const char* failure_message, TStep step) {
   try {
     Clear_faults();
     step();
+    Check_faults();
     return true;
   } catch (const TStage_end&) {
     return false;

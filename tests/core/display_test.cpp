@@ -38,6 +38,8 @@ TEST(FormatFixed, PrecisionDecimalsAndSeparator) {
       {0.125f, 18, 2, '.', "0.13"},  // an exact half goes away from zero
       {1e15f, 18, 1, '.', "999999986991104.0"},
       {1e20f, 7, 1, ',', "1,000000E+20"},  // integer part too long: exponent notation
+      {1.5f, 4, 32, '.', "1.50000000000000000000000000000000"},
+      {-1e30f, 40, 1, '.', "-1000000015047466219876688855040.0"},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(Format_fixed(c.Value, c.Precision, c.Decimals, c.Separator), c.Text)
@@ -179,6 +181,7 @@ TEST_F(Display, ArithmeticFaultShowsTheMessageAndLeavesLabelsHidden) {
             std::vector<std::string>{
                 "При отображении на форме результатов расчёта произошла внутренняя ошибка программы."});
   EXPECT_EQ(Result.Label(1).Caption, "10.000");  // written before the fault
+  EXPECT_EQ(Result.Label(6).Caption, "0");       // after it: still the reset caption
   for (int label = 1; label <= Result_label_count; ++label)
     EXPECT_FALSE(Result.Label(label).Visible) << label;
 }
