@@ -4,6 +4,9 @@
 
 namespace korvellan {
 
+const char* const Watt_unit = "Вт";
+const char* const Millihenry_unit = "мГн";
+
 namespace {
 
 // A family hint for outputs 1 ... 7 is written once, with the digit 1 at the
@@ -39,8 +42,8 @@ constexpr TFamily Scaled_bases[] = {
 constexpr const char* Label47_reset_hint =
     "Мощность потерь в жилах проводов всех обмоток на вихревые токи, Вт";
 
-constexpr const char* Watt = "Вт";
-constexpr const char* Millihenry = "мГн";
+const char* const Watt = Watt_unit;
+const char* const Millihenry = Millihenry_unit;
 
 // Hints of the labels whose unit never changes.
 constexpr TFamily Fixed_hints[] = {
@@ -181,11 +184,18 @@ void Reset_results(TDesign_result& result) {
     result.Label(label).Caption = Reset_caption(label);
   for (int label = 1; label <= 21; ++label) result.Label(label).Visible = false;
   result.Label(53).Visible = false;
-  for (int label = 1; label <= Result_label_count; ++label) {
-    if (!Is_loss_label(label)) continue;
-    result.Label(label).Hint =
-        label == 47 ? std::string(Label47_reset_hint) : Hint_base_text(label) + ", " + Watt;
-  }
+  // Built once: the reset runs at the start of every Calculate command.
+  static const std::array<std::string, Result_label_count + 1> watt_hints = [] {
+    std::array<std::string, Result_label_count + 1> hints;
+    for (int label = 1; label <= Result_label_count; ++label) {
+      if (!Is_loss_label(label)) continue;
+      hints[static_cast<std::size_t>(label)] =
+          label == 47 ? std::string(Label47_reset_hint) : Hint_base_text(label) + ", " + Watt;
+    }
+    return hints;
+  }();
+  for (int label = 1; label <= Result_label_count; ++label)
+    if (Is_loss_label(label)) result.Label(label).Hint = watt_hints[static_cast<std::size_t>(label)];
 }
 
 const std::string& Edit_hint(int edit_index) {

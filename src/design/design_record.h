@@ -98,6 +98,11 @@ const char* Reset_caption(int label_number);
 // for the electrical fields).
 const std::string& Edit_hint(int edit_index);
 
+// Units of the loss and inductance hints as the window starts and as the
+// reset writes them.
+extern const char* const Watt_unit;
+extern const char* const Millihenry_unit;
+
 // Base texts of the loss and inductance hints, without ", unit".
 // label_number is one of the 19 loss labels, Label22 or Label95 ... Label101.
 std::string Hint_base_text(int label_number);

@@ -1,0 +1,42 @@
+// Time of one complete Calculate command (reset, reading, all stages and the
+// display) on the three example designs.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../tests/core/example_designs.h"
+#include "design/calculation.h"
+#include "design/main_form.h"
+#include "design/messenger.h"
+
+namespace {
+
+using namespace korvellan;
+
+struct TDiscarding_messenger : TMessenger {
+  void Show_message(const std::string&) override {}
+  bool Ask_question(const std::string&) override { return true; }
+};
+
+void Calculate_example(benchmark::State& state, const examples::TEdit_texts& texts) {
+  TMain_form form;
+  examples::Load(form, texts);
+  TDiscarding_messenger messenger;
+  if (!To_calculate(form, messenger, '.')) {
+    state.SkipWithError("the example did not run to its end");
+    return;
+  }
+  for (auto _ : state) {
+    const bool completed = To_calculate(form, messenger, '.');
+    benchmark::DoNotOptimize(completed);
+    benchmark::DoNotOptimize(form.Results.Label(1).Caption.data());
+  }
+  state.counters["calculations/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(Calculate_example, low_frequency, examples::Low_frequency);
+BENCHMARK_CAPTURE(Calculate_example, mid_frequency, examples::Mid_frequency);
+BENCHMARK_CAPTURE(Calculate_example, high_frequency, examples::High_frequency);
+
+}  // namespace

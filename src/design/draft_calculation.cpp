@@ -1,0 +1,254 @@
+// Constant data (pulse timing, skin depth, load powers with the load checks,
+// primary voltages, turns, inductances) and the draft calculation (efficiency
+// estimate, primary-current sweep, current density, strand diameters).
+#include <cmath>
+#include <string>
+
+#include "design/arithmetic.h"
+#include "design/calculation.h"
+#include "design/message_parts.h"
+#include "design/messenger.h"
+
+namespace korvellan {
+
+namespace {
+
+using X = long double;
+
+constexpr double Pi = 3.141592653589793;
+
+// The mathematical functions work in double precision.
+X Square_root(X value) { return std::sqrt(static_cast<double>(value)); }
+X Power(X base, X exponent) {
+  return std::exp(static_cast<double>(exponent * X(std::log(static_cast<double>(base)))));
+}
+
+// Rounds a value to the float that is stored. The fault flags are tested
+// before every message of a stage and at its end rather than at every stored
+// value: no step depends on a faulted value in any way that shows before the
+// next test, so the command ends with the same message either way.
+float Keep(X value) { return static_cast<float>(value); }
+
+// Round half up of a quotient: the quotient is stored first.
+float Round_turns(X quotient) {
+  const float stored = Keep(quotient);
+  return Keep(std::floor(X(stored) + 0.5L));
+}
+
+struct TStage_end {};  // a message has been shown
+
+constexpr const char* Constant_data_failure =
+    "При расчёте значений неизменяемых данных произошла внутренняя ошибка программы.";
+constexpr const char* Sweep_failure =
+    "При расчёте максимального тока первичной обмотки в черновом расчёте произошла внутренняя "
+    "ошибка программы.";
+constexpr const char* Strand_failure =
+    "При черновом расчёте диаметров проводов в жилах всех обмоток трансформатора произошла "
+    "внутренняя ошибка программы.";
+
+constexpr const char* Load_range_text =
+    "не менее 0,25 ВА и не более 50000 ВА.";
+const std::string No_load_message =
+    std::string("Трансформатор должен работать на нагрузку. Заполните, пожалуйста, как минимум "
+                "одну пару соответствующих друг другу полей ввода строк \"Число жил в проводах "
+                "первичной и вторичных обмоток\", \"Амплитуды напряжений вторичных обмоток, В\" и "
+                "\"Амплитуды токов вторичных обмоток трансформатора, А\". При этом произведение "
+                "токов и напряжений должно быть ") +
+    Load_range_text;
+const std::string Load_range_message =
+    std::string("Произведение токов и напряжений вторичных обмоток должно быть ") + Load_range_text;
+
+const std::string Less_than_picohenry_advice =
+    std::string(" трансформатора менее 1 пГн. ") + Not_processed +
+    " Пожалуйста, попробуйте уменьшить частоту или применить магнитопровод меньших размеров.";
+
+std::string Secondary_inductance_message(int output_number) {
+  return "Индуктивность вторичной обмотки на " + std::to_string(output_number) + " выходе" +
+         Less_than_picohenry_advice;
+}
+
+void End(TMessenger& messenger, const std::string& message) {
+  Check_faults();  // an earlier fault of the stage has the first word
+  messenger.Show_message(message);
+  throw TStage_end{};
+}
+
+// Primary voltage amplitude at the supply voltage U.
+X Primary_voltage(TConverter_type converter, X U, X saturation) {
+  switch (converter) {
+    case Half_bridge: return U * 0.5 - saturation;
+    case Full_bridge: return U - 2 * saturation;
+    case Centre_tapped: return 2 * U - saturation;
+  }
+  return U * 0.5 - saturation;
+}
+
+// Inductance in mH of a winding of the given turns on the core.
+X Inductance(const TCalculation& c, float turns) {
+  return X(0.01) * turns * turns * c.Input.Effective_permeability * c.Mu0 * c.Core_area /
+         c.Path_length * 1000;
+}
+
+void Compute_constant_data(TCalculation& c, TMessenger& messenger) {
+  const TDesign_input& in = c.Input;
+  const float f = in.Frequency_kHz;
+  const float Q = in.Pulse_ratio;
+
+  c.Duty_factor = Keep(1 / X(Q));
+  c.Period_us = Keep(1000 / X(f));
+  c.Pulse_duration_us = Keep(c.Period_us / (2 * X(Q)));
+  const X half_root_2 = X(std::sqrt(2.0)) * 0.5;
+  c.Form_factor = Keep(Square_root(X(c.Period_us) / c.Pulse_duration_us) * half_root_2);
+  c.Mu0 = Keep(1.256637e-6);
+  c.Copper_resistivity = Keep(2.35e-8);
+  c.Skin_depth =
+      Keep(Square_root(2 * X(c.Pulse_duration_us) * c.Copper_resistivity / (X(Pi) * c.Mu0)));
+
+  // Load powers and the load checks
+  X load = 0;
+  for (int k = 0; k < Output_count; ++k) load += X(in.Secondary_current[k]) * in.Secondary_voltage[k];
+  c.Load_power_amplitude = Keep(load);
+  X complete_load = 0;
+  for (int k = 0; k < Output_count; ++k)
+    complete_load += X(in.Secondary_strands[k]) * in.Secondary_voltage[k] * in.Secondary_current[k];
+  if (complete_load == 0) End(messenger, No_load_message);
+  if (c.Load_power_amplitude < 0.25 || c.Load_power_amplitude > 50000)
+    End(messenger, Load_range_message);
+
+  c.Field_strength = Keep(in.Effective_induction / (X(c.Mu0) * in.Effective_permeability));
+
+  // Primary voltages
+  c.Primary_voltage_max =
+      Keep(Primary_voltage(in.Converter_type, in.Supply_voltage_max, in.Saturation_voltage));
+  const X root_duty = Square_root(c.Duty_factor);
+  c.Primary_voltage_eff_max = Keep(root_duty * c.Primary_voltage_max);
+  c.Primary_voltage_min =
+      Keep(Primary_voltage(in.Converter_type, in.Supply_voltage_min, in.Saturation_voltage));
+
+  for (int k = 0; k < Output_count; ++k)
+    c.Secondary_voltage_eff[k] = Keep(root_duty * in.Secondary_voltage[k]);
+  for (int k = 0; k < Output_count; ++k)
+    c.Secondary_current_eff[k] = Keep(root_duty * in.Secondary_current[k]);
+  X load_eff = 0;
+  for (int k = 0; k < Output_count; ++k)
+    load_eff += X(c.Secondary_voltage_eff[k]) * c.Secondary_current_eff[k];
+  c.Load_power_eff = Keep(load_eff);
+  c.Core_fill_factor = 1.0f;
+
+  // Turns of the primary
+  c.Primary_turns = Round_turns(X(c.Primary_voltage_max) * 10000 /
+                                (4 * X(in.Effective_induction) * Q * c.Core_area * f *
+                                 c.Core_fill_factor * 1000));
+  if (c.Primary_turns < 1)
+    End(messenger,
+        std::string("В первичной обмотке трансформатора менее одного витка. ") + Not_processed +
+            " Примените, пожалуйста, магнитопровод с меньшими размерами или уменьшите частоту.");
+  if (c.Primary_turns > 1000000)
+    End(messenger,
+        std::string("В первичной обмотке трансформатора более миллиона витков. ") + Not_processed +
+            " Примените, пожалуйста, магнитопровод с большими размерами или повысьте частоту.");
+
+  c.Primary_inductance = Keep(Inductance(c, c.Primary_turns));
+  if (c.Primary_inductance < 1e-9)
+    End(messenger, std::string("Индуктивность первичной обмотки") + Less_than_picohenry_advice);
+
+  // Turns and inductances of the outputs
+  for (int k = 0; k < Output_count; ++k)
+    c.Secondary_turns[k] =
+        Round_turns(X(c.Primary_turns) * in.Secondary_voltage[k] /
+                    ((X(c.Primary_voltage_max) + c.Primary_voltage_min) * 0.5));
+  for (int k = 0; k < Output_count; ++k) {
+    if (in.Secondary_current[k] != 0 && in.Secondary_strands[k] != 0 &&
+        in.Secondary_voltage[k] != 0) {
+      c.Secondary_inductance[k] = Keep(Inductance(c, c.Secondary_turns[k]));
+      if (c.Secondary_inductance[k] < 1e-9) End(messenger, Secondary_inductance_message(k + 1));
+    } else {
+      c.Secondary_inductance[k] = 0;
+    }
+  }
+}
+
+constexpr const char* Sweep_limit_message =
+    "В черновом расчёте при определении максимального тока первичной обмотки в цикле было "
+    "произведено более 1000000 итераций, а результат так и не был получен. Попробуйте изменить "
+    "диапазон постоянных напряжений, питающих преобразователь.";
+
+void Sweep_primary_current(TCalculation& c, TMessenger& messenger) {
+  const float f = c.Input.Frequency_kHz;
+  const bool centre_tapped = c.Input.Converter_type == Centre_tapped;
+  c.Input_power_amplitude = Keep(X(c.Load_power_amplitude) / c.Efficiency_estimate);
+  c.Primary_current_max = 0;
+  c.Sweep_voltage = c.Primary_voltage_min;
+  c.Sweep_counter = -1;
+  while (X(c.Primary_voltage_max) - c.Primary_voltage_min > c.Sweep_counter) {
+    if (c.Sweep_counter > 1000000) End(messenger, Sweep_limit_message);
+    if (centre_tapped) {
+      c.Primary_current_rect = Keep(2 * X(c.Input_power_amplitude) / c.Sweep_voltage);
+      c.Primary_current_magn =
+          Keep(X(c.Sweep_voltage) / (2 * X(f) * 1000 * c.Primary_inductance * 0.001));
+    } else {
+      c.Primary_current_rect = Keep(X(c.Input_power_amplitude) / c.Sweep_voltage);
+      c.Primary_current_magn =
+          Keep(X(c.Sweep_voltage) / (4 * X(f) * 1000 * c.Primary_inductance * 0.001));
+    }
+    c.Primary_current_total = Keep(X(c.Primary_current_rect) + c.Primary_current_magn);
+    if (c.Primary_current_total > c.Primary_current_max) c.Primary_current_max = c.Primary_current_total;
+    c.Sweep_voltage = Keep(X(c.Sweep_voltage) + 1);
+    c.Sweep_counter = c.Sweep_counter + 1;
+  }
+  c.Primary_current_eff_max = Keep(Square_root(c.Duty_factor) * c.Primary_current_max);
+}
+
+void Compute_strand_diameters(TCalculation& c) {
+  const TDesign_input& in = c.Input;
+  c.Current_density =
+      Keep(X(std::exp(static_cast<double>(X(-0.073241) * c.Load_power_amplitude))) * 6.4559378 + 4);
+  c.Primary_strand_diameter = Keep(Square_root(
+      4 * X(c.Primary_current_eff_max) / (X(Pi) * c.Current_density * in.Primary_strands)));
+  for (int k = 0; k < Output_count; ++k) {
+    if (in.Secondary_strands[k] != 0 && in.Secondary_current[k] != 0 &&
+        in.Secondary_voltage[k] != 0)
+      c.Secondary_strand_diameter[k] = Keep(Square_root(
+          4 * X(c.Secondary_current_eff[k]) /
+          (X(Pi) * c.Current_density * in.Secondary_strands[k])));
+    else
+      c.Secondary_strand_diameter[k] = 0;
+  }
+}
+
+// Runs one guarded step: an arithmetic fault shows the step's message.
+template <typename TStep>
+bool Guarded(TMessenger& messenger, const char* failure_message, TStep step) {
+  try {
+    Clear_faults();
+    step();
+    Check_faults();
+    return true;
+  } catch (const TStage_end&) {
+    return false;
+  } catch (const TArithmetic_fault&) {
+    messenger.Show_message(failure_message);
+    return false;
+  }
+}
+
+}  // namespace
+
+bool Constant_data(TCalculation& c, TMessenger& messenger) {
+  return Guarded(messenger, Constant_data_failure, [&] { Compute_constant_data(c, messenger); });
+}
+
+bool Draft_calculation(TCalculation& c, TMessenger& messenger) {
+  // Efficiency estimate; it cannot fail with accepted inputs, so it has no guard.
+  const X f = c.Input.Frequency_kHz;
+  c.Efficiency_coef_a = 0.975 - 1.15 / Power(f + 8.45, 0.975);
+  c.Efficiency_coef_b = (35.5f / Power(f + 0.28, 0.15) + 2.02) * 0.59;
+  c.Efficiency_estimate = static_cast<float>(
+      c.Efficiency_coef_a - c.Efficiency_coef_b / Power(X(c.Load_power_amplitude) + 2.95, 3.1));
+
+  if (!Guarded(messenger, Sweep_failure, [&] { Sweep_primary_current(c, messenger); }))
+    return false;
+  return Guarded(messenger, Strand_failure, [&] { Compute_strand_diameters(c); });
+}
+
+}  // namespace korvellan

@@ -1,0 +1,418 @@
+#include "report/display.h"
+
+#include <cfenv>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "design/arithmetic.h"
+#include "design/calculation.h"
+#include "design/messenger.h"
+
+namespace korvellan {
+
+namespace {
+
+using X = long double;
+
+constexpr const char* Display_failure =
+    "При отображении на форме результатов расчёта произошла внутренняя ошибка программы.";
+
+constexpr const char* Milliwatt_unit = "мВт";
+constexpr const char* Microwatt_unit = "мкВт";
+constexpr const char* Microhenry_unit = "мкГн";
+
+// Number of digits of the integer part of a finite magnitude.
+int Integer_digits(double magnitude) {
+  if (magnitude < 1) return 0;
+  if (magnitude >= 1e18) return 19;  // beyond every precision in use
+  std::uint64_t whole = static_cast<std::uint64_t>(magnitude);
+  int digits = 0;
+  while (whole != 0) {
+    whole /= 10;
+    ++digits;
+  }
+  return digits;
+}
+
+// Decimals that p significant digits and d decimals allow; negative when the
+// integer part alone needs more than p digits. Below 1 the leading zeros of
+// the fraction do not count.
+int Kept_decimals(double magnitude, int precision, int decimals) {
+  if (magnitude == 0) return decimals;
+  const int position = magnitude >= 1 ? Integer_digits(magnitude)
+                                      : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+  return precision - position < decimals ? precision - position : decimals;
+}
+
+// A caption's text, formed without the heap.
+struct TText {
+  static constexpr std::size_t Capacity = 64;
+  std::array<char, Capacity> Characters;
+  std::size_t Length = 0;
+  std::string_view View() const { return {Characters.data(), Length}; }
+};
+
+// Exponent notation with p significant digits, for example 1,2345E+20.
+bool Exponent_text(double value, int precision, char separator, TText& text) {
+  const int digits_after_point = precision > 1 ? precision - 1 : 0;
+  const auto result = std::to_chars(text.Characters.data(),
+                                    text.Characters.data() + TText::Capacity, value,
+                                    std::chars_format::scientific, digits_after_point);
+  if (result.ec != std::errc()) return false;
+  text.Length = static_cast<std::size_t>(result.ptr - text.Characters.data());
+  for (std::size_t i = 0; i < text.Length; ++i) {
+    if (text.Characters[i] == '.') text.Characters[i] = separator;
+    else if (text.Characters[i] == 'e') text.Characters[i] = 'E';
+  }
+  return true;
+}
+
+// Format_fixed into a text of at most 64 characters; false when the text
+// does not fit there (more than 30 decimals or an exponent of very many digits).
+bool Fixed_text(float value, int precision, int decimals, char separator, TText& text) {
+  const auto put = [&text](std::string_view characters) {
+    std::copy(characters.begin(), characters.end(), text.Characters.begin());
+    text.Length = characters.size();
+    return true;
+  };
+  if (std::isnan(value)) return put("NAN");
+  if (std::isinf(value)) return put(value > 0 ? "INF" : "-INF");
+  if (decimals > 30) return false;
+  const double number = value;
+  const double magnitude = std::fabs(number);
+  const int kept = Kept_decimals(magnitude, precision, decimals);
+  if (kept < 0) return Exponent_text(number, precision, separator, text);
+
+  // The float times 10^kept (kept at most 12) is exact in a double, so the
+  // rounding to a whole number of units of the last decimal is exact too:
+  // to nearest, halves away from zero.
+  static constexpr double Powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6,
+                                      1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+  static constexpr std::uint64_t Whole_powers[] = {
+      1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+      10000000000ULL, 100000000000ULL, 1000000000000ULL};
+  if (kept > 12 || magnitude * Powers[kept] >= 4e15) {
+    // Out of that range: the standard conversion (to nearest, halves to even).
+    char buffer[400];
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, kept);
+    const std::string_view digits(buffer, static_cast<std::size_t>(result.ptr - buffer));
+    const std::size_t point = digits.find('.');
+    const std::size_t integer_length =
+        (point == std::string_view::npos ? digits.size() : point) - (digits[0] == '-' ? 1 : 0);
+    if (static_cast<int>(integer_length) > precision)
+      return Exponent_text(number, precision, separator, text);
+    if (digits.size() + 1 + static_cast<std::size_t>(decimals - kept) > TText::Capacity) return false;
+    put(digits);
+    if (point != std::string_view::npos) text.Characters[point] = separator;
+    else if (decimals > 0) text.Characters[text.Length++] = separator;
+    for (int i = kept; i < decimals; ++i) text.Characters[text.Length++] = '0';
+    return true;
+  }
+  const std::uint64_t units = static_cast<std::uint64_t>(std::floor(magnitude * Powers[kept] + 0.5));
+  const std::uint64_t whole = units / Whole_powers[kept];
+  std::uint64_t fraction = units % Whole_powers[kept];
+
+  // Written backwards from the end: the fraction digits (the kept ones, then
+  // zeros up to d), the separator, the integer digits, the sign.
+  char buffer[TText::Capacity];
+  char* const end = buffer + sizeof buffer;
+  char* first = end;
+  for (int i = decimals; i > kept; --i) *--first = '0';
+  for (int i = 0; i < kept; ++i) {
+    *--first = static_cast<char>('0' + fraction % 10);
+    fraction /= 10;
+  }
+  if (decimals > 0) *--first = separator;
+  char* const integer_end = first;
+  std::uint64_t rest = whole;
+  do {
+    *--first = static_cast<char>('0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (integer_end - first > precision) return Exponent_text(number, precision, separator, text);
+  if (number < 0 && units != 0) *--first = '-';  // a value that rounds to zero has no sign
+  return put(std::string_view(first, static_cast<std::size_t>(end - first)));
+}
+
+}  // namespace
+
+std::string Format_fixed(float value, int precision, int decimals, char decimal_separator) {
+  TText text;
+  if (Fixed_text(value, precision, decimals, decimal_separator, text)) return std::string(text.View());
+  // Texts longer than the buffer: the same rule through the standard conversion.
+  const double number = value;
+  const int kept = Kept_decimals(std::fabs(number), precision, decimals);
+  if (kept < 0) {
+    char buffer[1200];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, number,
+                                      std::chars_format::scientific, precision > 1 ? precision - 1 : 0);
+    std::string exponent(buffer, result.ptr);
+    for (char& character : exponent) {
+      if (character == '.') character = decimal_separator;
+      else if (character == 'e') character = 'E';
+    }
+    return exponent;
+  }
+  // A float's decimal expansion ends within 150 decimals: beyond them only zeros.
+  const int converted = kept < 200 ? kept : 200;
+  char buffer[1200];
+  const auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::fixed, converted);
+  std::string fixed(buffer, result.ptr);
+  const std::size_t point = fixed.find('.');
+  if (point != std::string::npos) fixed[point] = decimal_separator;
+  else if (decimals > 0) fixed.push_back(decimal_separator);
+  fixed.append(static_cast<std::size_t>(decimals - converted), '0');
+  return fixed;
+}
+
+namespace {
+
+// floor(v × 10^d + 0.5), exact, before the product with 10^−d.
+X Half_up_units(float value, int decimals) {
+  static constexpr double Multipliers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  // A float times 10^d (d ≤ 6) has at most 38 significant bits: exact in a
+  // double. From 1 up to 2^52 adding 0.5 is exact too, so the floor taken in
+  // double precision is the extended one, only cheaper.
+  const double scaled = static_cast<double>(value) * Multipliers[decimals];
+  const double size = std::fabs(scaled);
+  return (size >= 1 && size < 0x1p52) || scaled == 0
+             ? X(std::floor(scaled + 0.5))
+             : std::floor(X(value) * Multipliers[decimals] + 0.5L);
+}
+
+X Half_up(float value, int decimals) {
+  static constexpr double Factors[] = {1, 0.1, 0.01, 0.001, 0.0001, 0.00001, 1e-6};
+  return Half_up_units(value, decimals) * X(Factors[decimals]);
+}
+
+X Nearest_whole(float value) { return std::floor(X(value) + 0.5L); }
+
+}  // namespace
+
+float Round_half_up(float value, int decimals) { return Store(Half_up(value, decimals)); }
+
+float Round_whole(float value) { return Store(Nearest_whole(value)); }
+
+namespace {
+
+enum TUnit { Watt, Milliwatt, Microwatt, Millihenry, Microhenry, Unit_count };
+
+// Hint of a loss or inductance label with the given unit: its base text, a
+// comma, a blank and the unit. Built once for every label and unit.
+const std::string& Scaled_hint(int label, TUnit unit) {
+  using TTable = std::array<std::array<std::string, Unit_count>, Result_label_count + 1>;
+  static const TTable table = [] {
+    const char* const units[Unit_count] = {Watt_unit, Milliwatt_unit, Microwatt_unit,
+                                           Millihenry_unit, Microhenry_unit};
+    TTable hints;
+    for (int n = 1; n <= Result_label_count; ++n) {
+      const std::string base = Hint_base_text(n);
+      if (base.empty()) continue;
+      for (int u = 0; u < Unit_count; ++u) hints[n][u] = base + ", " + units[u];
+    }
+    return hints;
+  }();
+  return table[static_cast<std::size_t>(label)][unit];
+}
+
+// Writes the captions and hints. The first pass (Checked false) rounds
+// without testing the fault flags and keeps its texts aside; they go into the
+// labels when the flags are clear at its end. After a fault the pass runs
+// again with Checked, testing every stored value and writing each label at
+// once, so that the labels before the fault have their new texts and the
+// others keep theirs.
+class TDisplay {
+ public:
+  TDisplay(TDesign_result& result, char separator, bool checked)
+      : Result(result), Separator(separator), Checked(checked) {}
+
+  float Keep(X value) { return Checked ? Store(value) : static_cast<float>(value); }
+  float Rounded(float value, int decimals) { return Keep(Half_up(value, decimals)); }
+
+  void Caption(int label, std::string_view text) {
+    if (Checked) {
+      Result.Label(label).Caption.assign(text);
+    } else {
+      TText& kept = Texts[static_cast<std::size_t>(label)];
+      std::copy(text.begin(), text.end(), kept.Characters.begin());
+      kept.Length = text.size();
+      Written[static_cast<std::size_t>(label)] = true;
+    }
+  }
+
+  void Hint(int label, TUnit unit) {
+    if (Checked) Result.Label(label).Hint = Scaled_hint(label, unit);
+    else Hints[static_cast<std::size_t>(label)] = &Scaled_hint(label, unit);
+  }
+
+  // Puts the texts of the first pass into the labels.
+  void Commit() {
+    for (int n = 1; n <= Result_label_count; ++n) {
+      const auto i = static_cast<std::size_t>(n);
+      if (Written[i]) Result.Label(n).Caption.assign(Texts[i].View());
+      if (Hints[i]) Result.Label(n).Hint = *Hints[i];
+    }
+  }
+
+  void Fixed(int label, float value, int precision, int decimals) {
+    TText text;
+    if (Fixed_text(value, precision, decimals, Separator, text)) Caption(label, text.View());
+    else Caption(label, Format_fixed(value, precision, decimals, Separator));
+  }
+
+  // Rounds half up to d decimals and writes the value.
+  void Value(int label, float value, int decimals, int precision) {
+    Fixed(label, Rounded(value, decimals), precision, decimals);
+  }
+
+  // A whole number written as it is.
+  void Whole(int label, float value, int precision) { Fixed(label, value, precision, 0); }
+
+  void Layers(int label, float value) { Whole(label, Keep(Nearest_whole(value)), 18); }
+
+  void Power(int label, float power) {
+    if (power > 10) Value(label, power, 1, 7);
+    else Value(label, power, 3, 4);
+  }
+
+  // Watts, milliwatts or (for the winding losses) microwatts.
+  void Loss(int label, float loss, bool core_loss) {
+    float shown = loss;
+    TUnit unit = Watt;
+    if (loss > 0.1) {
+    } else if (core_loss || loss > 0.001) {
+      shown = Keep(X(loss) * 1000);
+      unit = Milliwatt;
+    } else {
+      shown = Keep(X(loss) * 1000000);
+      unit = Microwatt;
+    }
+    Value(label, shown, 4, 18);
+    Hint(label, unit);
+  }
+
+  // Millihenries, or microhenries below 0.01 mH.
+  void Inductance(int label, float inductance) {
+    float shown = inductance;
+    TUnit unit = Millihenry;
+    if (!(inductance >= 0.01)) {
+      shown = Keep(X(inductance) * 1000);
+      unit = Microhenry;
+    }
+    Value(label, shown, 3, 18);
+    Hint(label, unit);
+  }
+
+  TDesign_result& Result;
+  char Separator;
+  bool Checked;
+  std::array<TText, Result_label_count + 1> Texts;
+  std::array<bool, Result_label_count + 1> Written{};
+  std::array<const std::string*, Result_label_count + 1> Hints{};
+};
+
+void Write_captions(const TCalculation& c, TDisplay& display) {
+  const TDesign_input& in = c.Input;
+  display.Power(1, c.Load_power_eff);
+  display.Power(53, c.Load_power_amplitude);
+  display.Power(23, c.Input_power_amplitude);
+
+  display.Value(4, c.Primary_voltage_max, 1, 5);
+  display.Whole(6, c.Primary_turns, 7);
+  display.Value(5, c.Primary_current_max, 2, 18);
+  display.Value(3, c.Efficiency_percent, 1, 6);
+  display.Value(2, c.Primary_proximity_factor, 6, 18);
+  for (int k = 0; k < Output_count; ++k) display.Value(72 + k, c.Secondary_proximity_factor[k], 6, 18);
+  for (int k = 0; k < Output_count; ++k) {
+    if (c.Secondary_turns[k] > 1) display.Whole(7 + k, c.Secondary_turns[k], 15);
+    else display.Caption(7 + k, "0");
+  }
+  display.Value(14, c.Primary_strand_diameter, 2, 18);
+  TPer_output strand_diameter{};  // as shown, for the inductance condition
+  for (int k = 0; k < Output_count; ++k) {
+    strand_diameter[k] = display.Rounded(c.Secondary_strand_diameter[k], 2);
+    display.Fixed(15 + k, strand_diameter[k], 18, 2);
+  }
+  display.Value(24, c.Current_density, 3, 8);
+  display.Value(103, c.Form_factor, 3, 8);
+  for (int k = 0; k < Output_count; ++k) display.Value(25 + k, c.Secondary_voltage_eff[k], 1, 18);
+  for (int k = 0; k < Output_count; ++k) display.Value(32 + k, c.Secondary_current_eff[k], 2, 18);
+  display.Value(39, c.Primary_voltage_eff_max, 1, 18);
+  display.Value(41, c.Window_fill_area, 3, 18);
+  display.Value(40, c.Field_strength, 3, 18);
+  display.Value(42, c.Primary_current_rect_max, 2, 18);
+  display.Value(43, c.Primary_current_magn_max, 2, 18);
+  display.Value(44, c.Skin_depth, 4, 18);
+
+  display.Loss(63, c.Primary_copper_loss, false);
+  for (int k = 0; k < Output_count; ++k) display.Loss(64 + k, c.Secondary_copper_loss[k], false);
+  display.Loss(45, c.Total_copper_loss, false);
+  display.Loss(46, c.Core_loss, true);
+  display.Loss(79, c.Primary_eddy_loss, false);
+  for (int k = 0; k < Output_count; ++k) display.Loss(80 + k, c.Secondary_eddy_loss[k], false);
+  display.Loss(47, c.Total_eddy_loss, false);
+
+  display.Value(48, c.Core_area, 3, 18);
+  display.Value(49, c.Window_area, 3, 18);
+  display.Value(50, c.Path_length, 3, 18);
+  display.Value(71, c.Core_volume, 3, 18);
+  display.Value(102, c.Core_mass, 1, 18);
+  display.Value(51, c.Primary_current_eff_max, 2, 18);
+  display.Value(52, c.Window_fill_factor, 3, 18);
+  display.Layers(87, c.Primary_layers);
+  for (int k = 0; k < Output_count; ++k) display.Layers(88 + k, c.Secondary_layers[k]);
+  display.Layers(54, c.Total_layers);
+  display.Value(55, c.Primary_wire_length, 3, 18);
+  for (int k = 0; k < Output_count; ++k) display.Value(56 + k, c.Secondary_wire_length[k], 3, 18);
+
+  display.Inductance(22, c.Primary_inductance);
+  for (int k = 0; k < Output_count; ++k) {
+    if (c.Secondary_inductance[k] != 0 && strand_diameter[k] != 0 && in.Secondary_current[k] != 0 &&
+        in.Secondary_strands[k] != 0 && in.Secondary_voltage[k] != 0)
+      display.Inductance(95 + k, c.Secondary_inductance[k]);
+    else
+      display.Caption(95 + k, "0");
+  }
+}
+
+}  // namespace
+
+bool Show_results(const TCalculation& c, TDesign_result& result, char decimal_separator,
+                  TMessenger& messenger) {
+  Clear_faults();
+  TDisplay first_pass(result, decimal_separator, false);
+  Write_captions(c, first_pass);
+  if (std::fetestexcept(Fault_flags)) {
+    try {
+      Clear_faults();
+      TDisplay checked(result, decimal_separator, true);
+      Write_captions(c, checked);
+    } catch (const TArithmetic_fault&) {
+      messenger.Show_message(Display_failure);
+      return false;
+    }
+  } else {
+    first_pass.Commit();
+  }
+
+  for (const int label : {1, 53, 3, 4, 5, 6, 14}) result.Label(label).Visible = true;
+  const TDesign_input& in = c.Input;
+  for (int k = 0; k < Output_count; ++k) {
+    const bool used = X(in.Secondary_voltage[k]) * in.Secondary_current[k] * in.Secondary_strands[k] != 0;
+    for (const int label : {7 + k, 15 + k}) {
+      if (!used) result.Label(label).Caption.assign(1, '0');
+      result.Label(label).Visible = used;
+    }
+  }
+  return true;
+}
+
+}  // namespace korvellan

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "design/arithmetic.h"
+#include "design/calculation.h"
+#include "recording_messenger.h"
+#include "report/display.h"
+
+namespace korvellan {
+namespace {
+
+TEST(FormatFixed, PrecisionDecimalsAndSeparator) {
+  struct TCase {
+    float Value;
+    int Precision;
+    int Decimals;
+    char Separator;
+    const char* Text;
+  };
+  const TCase cases[] = {
+      {12.3f, 7, 1, '.', "12.3"},
+      {12.3f, 7, 1, ',', "12,3"},
+      {0.0f, 18, 3, '.', "0.000"},
+      {1.5f, 18, 3, '.', "1.500"},
+      {10.0f, 4, 3, '.', "10.000"},   // four significant digits, padded to three decimals
+      {36.1f, 7, 1, '.', "36.1"},
+      {250.0f, 7, 0, '.', "250"},
+      {0.31f, 18, 2, '.', "0.31"},
+      {-2.75f, 18, 2, '.', "-2.75"},
+      {1234.56f, 5, 1, '.', "1234.6"},
+      {12345.6f, 5, 1, '.', "12346.0"},  // five significant digits leave no decimal
+      {0.000123f, 18, 6, '.', "0.000123"},
+      {-0.0001f, 18, 3, '.', "0.000"},  // no sign on a zero
+      {1e6f, 7, 0, '.', "1000000"},
+      {0.125f, 18, 2, '.', "0.13"},  // an exact half goes away from zero
+      {1e15f, 18, 1, '.', "999999986991104.0"},
+      {1e20f, 7, 1, ',', "1,000000E+20"},  // integer part too long: exponent notation
+      {1.5f, 4, 32, '.', "1.50000000000000000000000000000000"},
+      {-1e30f, 40, 1, '.', "-1000000015047466219876688855040.0"},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(Format_fixed(c.Value, c.Precision, c.Decimals, c.Separator), c.Text)
+        << c.Value << " p=" << c.Precision << " d=" << c.Decimals;
+}
+
+TEST(FormatFixed, RoundingHalfUp) {
+  EXPECT_EQ(Round_half_up(0.125f, 2), 0.13f);
+  EXPECT_EQ(Round_half_up(185.2f, 1), 185.2f);
+  EXPECT_EQ(Round_half_up(0.75571f, 2), 0.76f);
+  EXPECT_EQ(Round_half_up(9.99999f, 3), 10.0f);
+  EXPECT_EQ(Round_whole(2.5f), 3.0f);
+  EXPECT_EQ(Round_whole(2.4f), 2.0f);
+}
+
+// A complete set of results: output 1 has one turn, output 2 is absent
+// (no strands), output 3 ... 7 are used.
+TCalculation Sample_results() {
+  TCalculation c;
+  c.Input.Primary_strands = 1;
+  for (int k = 0; k < Output_count; ++k) {
+    c.Input.Secondary_strands[k] = 1;
+    c.Input.Secondary_voltage[k] = 5;
+    c.Input.Secondary_current[k] = 1;
+    c.Secondary_turns[k] = 10;
+    c.Secondary_strand_diameter[k] = 0.3f;
+    c.Secondary_inductance[k] = 0.5f;
+  }
+  c.Secondary_turns[0] = 1;
+  c.Input.Secondary_strands[1] = 0;
+  c.Secondary_strand_diameter[1] = 0;
+  c.Secondary_inductance[1] = 0;
+  c.Load_power_eff = 10;
+  c.Load_power_amplitude = 12.5f;
+  c.Input_power_amplitude = 9.99951f;
+  c.Primary_voltage_max = 185.2f;
+  c.Primary_turns = 250;
+  c.Form_factor = 1;
+  c.Primary_inductance = 0.02f;
+  c.Primary_layers = 2.5f;
+  c.Secondary_layers[0] = 2.4f;
+  c.Primary_copper_loss = 0.2f;
+  c.Secondary_copper_loss[0] = 0.05f;
+  c.Secondary_copper_loss[2] = 0.0005f;
+  c.Total_copper_loss = 0.1f;  // the float lies above the double 0.1: watts
+  c.Core_loss = 20e-6f;
+  c.Total_eddy_loss = 0.001f;  // the float lies above the double 0.001: milliwatts
+  return c;
+}
+
+class Display : public ::testing::Test {
+ protected:
+  // The fault test leaves its flag raised; later tests start clean.
+  void TearDown() override { Clear_faults(); }
+
+  TDesign_result Result = Initial_results();
+  TRecording_messenger Messenger;
+};
+
+TEST_F(Display, CaptionsUnitsAndThresholds) {
+  TCalculation c = Sample_results();
+  c.Secondary_inductance[2] = 0.004f;
+  c.Secondary_inductance[3] = 0.01f;  // the float just below 0.01 mH
+  ASSERT_TRUE(Show_results(c, Result, '.', Messenger));
+  EXPECT_TRUE(Messenger.Messages.empty());
+
+  struct TShown {
+    int Label;
+    const char* Caption;
+    std::string Hint;  // empty: not checked
+  };
+  const std::vector<TShown> shown = {
+      {1, "10.000", ""},
+      {53, "12.5", ""},
+      {23, "10.000", ""},
+      {4, "185.2", ""},
+      {6, "250", ""},
+      {2, "1.000000", ""},
+      {103, "1.000", ""},
+      {7, "0", ""},  // one turn is shown as 0
+      {9, "10", ""},
+      {15, "0.30", ""},
+      {87, "3", ""},
+      {88, "2", ""},
+      {63, "0.2000", "Мощность потерь на омическое сопротивление в первичной обмотке, Вт"},
+      {64, "50.0000", "Мощность потерь на омическое сопротивление во вторичной обмотке на 1 выходе, мВт"},
+      {65, "0.0000", "Мощность потерь на омическое сопротивление во вторичной обмотке на 2 выходе, мкВт"},
+      {66, "500.0000", "Мощность потерь на омическое сопротивление во вторичной обмотке на 3 выходе, мкВт"},
+      {45, "0.1000", "Мощность потерь на омическое сопротивление во всех обмотках, Вт"},
+      {46, "0.0200", "Мощность потерь на гистерезис в магнитопроводе, мВт"},
+      {47, "1.0000", "Мощность потерь на вихревые токи в жилах проводов всех обмоток, мВт"},
+      {79, "0.0000", "Мощность потерь на вихревые токи в проводе первичной обмотки, мкВт"},
+      {22, "0.020", "Индуктивность первичной обмотки трансформатора, мГн"},
+      {95, "0.500", "Индуктивность вторичной обмотки трансформатора на 1 выходе, мГн"},
+      {97, "4.000", "Индуктивность вторичной обмотки трансформатора на 3 выходе, мкГн"},
+      {98, "10.000", "Индуктивность вторичной обмотки трансформатора на 4 выходе, мкГн"},
+      // Absent output 2: caption 0, the hint keeps its unit.
+      {96, "0", "Индуктивность вторичной обмотки трансформатора на 2 выходе, мГн"},
+  };
+  for (const TShown& s : shown) {
+    EXPECT_EQ(Result.Label(s.Label).Caption, s.Caption) << "Label" << s.Label;
+    if (!s.Hint.empty()) {
+      EXPECT_EQ(Result.Label(s.Label).Hint, s.Hint) << "Label" << s.Label;
+    }
+  }
+}
+
+TEST_F(Display, VisibilityOfTheMainResults) {
+  ASSERT_TRUE(Show_results(Sample_results(), Result, ',', Messenger));
+  for (const int label : {1, 53, 3, 4, 5, 6, 14}) EXPECT_TRUE(Result.Label(label).Visible) << label;
+  EXPECT_FALSE(Result.Label(2).Visible);
+  EXPECT_FALSE(Result.Label(22).Visible);
+  // Output 1 (one turn) is used and shown; output 2 has no strands.
+  EXPECT_TRUE(Result.Label(7).Visible);
+  EXPECT_TRUE(Result.Label(15).Visible);
+  EXPECT_EQ(Result.Label(15).Caption, "0,30");
+  EXPECT_FALSE(Result.Label(8).Visible);
+  EXPECT_FALSE(Result.Label(16).Visible);
+  EXPECT_EQ(Result.Label(8).Caption, "0");
+  EXPECT_EQ(Result.Label(16).Caption, "0");
+  EXPECT_TRUE(Result.Label(13).Visible);
+  EXPECT_EQ(Result.Label(53).Caption, "12,5");
+}
+
+TEST_F(Display, InductanceNeedsAStrandDiameterAsShown) {
+  TCalculation c = Sample_results();
+  c.Secondary_strand_diameter[4] = 0.004f;  // shown as 0.00
+  ASSERT_TRUE(Show_results(c, Result, '.', Messenger));
+  EXPECT_EQ(Result.Label(19).Caption, "0.00");
+  EXPECT_EQ(Result.Label(99).Caption, "0");
+  EXPECT_EQ(Result.Label(98).Caption, "0.500");
+}
+
+TEST_F(Display, ArithmeticFaultShowsTheMessageAndLeavesLabelsHidden) {
+  TCalculation c = Sample_results();
+  c.Primary_voltage_max = std::numeric_limits<float>::signaling_NaN();
+  EXPECT_FALSE(Show_results(c, Result, '.', Messenger));
+  EXPECT_EQ(Messenger.Messages,
+            std::vector<std::string>{
+                "При отображении на форме результатов расчёта произошла внутренняя ошибка программы."});
+  EXPECT_EQ(Result.Label(1).Caption, "10.000");  // written before the fault
+  EXPECT_EQ(Result.Label(6).Caption, "0");       // after it: still the reset caption
+  for (int label = 1; label <= Result_label_count; ++label)
+    EXPECT_FALSE(Result.Label(label).Visible) << label;
+}
+
+}  // namespace
+}  // namespace korvellan

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "design/arithmetic.h"
+#include "design/calculation.h"
+#include "design/main_form.h"
+#include "example_designs.h"
+#include "recording_messenger.h"
+
+namespace korvellan {
+namespace {
+
+struct TExpected {
+  const char* Name;
+  double Actual;
+  double Expected;
+  double Tolerance;
+};
+
+void Expect_all(const std::vector<TExpected>& values) {
+  for (const TExpected& v : values) EXPECT_NEAR(v.Actual, v.Expected, v.Tolerance) << v.Name;
+}
+
+class Draft : public ::testing::Test {
+ protected:
+  // The guard tests leave their fault flags raised; later tests start clean.
+  void TearDown() override { Clear_faults(); }
+
+  // Reads the inputs and runs both stages; false when one of them ended the command.
+  bool Run_stages() {
+    Calculation = TCalculation{};
+    Messenger.Messages.clear();
+    return Read_and_check_inputs(Form, '.', Calculation, Messenger) &&
+           Constant_data(Calculation, Messenger) && Draft_calculation(Calculation, Messenger);
+  }
+
+  TMain_form Form;
+  TRecording_messenger Messenger;
+  TCalculation Calculation;
+};
+
+TEST_F(Draft, LowFrequencyWorkedExample) {
+  examples::Load(Form, examples::Low_frequency);
+  ASSERT_TRUE(Run_stages());
+  EXPECT_TRUE(Messenger.Messages.empty());
+  const TCalculation& c = Calculation;
+  Expect_all({
+      {"Core_area", c.Core_area, 0.98, 1e-6},
+      {"Path_length", c.Path_length, 9.74, 0.005},
+      {"Skin_depth", c.Skin_depth, 0.813, 0.0005},
+      {"Load_power_amplitude", c.Load_power_amplitude, 36.1, 1e-4},
+      {"Load_power_eff", c.Load_power_eff, 36.1, 1e-4},
+      {"Primary_inductance", c.Primary_inductance, 158, 0.5},
+      {"Efficiency_estimate", c.Efficiency_estimate, 0.904, 0.0005},
+      {"Input_power_amplitude", c.Input_power_amplitude, 39.9, 0.05},
+      {"Primary_current_max", c.Primary_current_max, 0.346, 0.0005},
+      {"Current_density", c.Current_density, 4.46, 0.005},
+      {"Primary_strand_diameter", c.Primary_strand_diameter, 0.314, 0.0005},
+  });
+  EXPECT_EQ(c.Primary_voltage_max, static_cast<float>(372 * 0.5 - 0.8));
+  EXPECT_EQ(c.Primary_voltage_min, static_cast<float>(248 * 0.5 - 0.8));
+  EXPECT_EQ(c.Primary_turns, 250.0f);
+  const float turns[] = {8, 15, 19, 24, 29, 41, 58};
+  const double diameters[] = {0.756, 0.534, 0.338, 0.239, 0.207, 0.185, 0.169};
+  for (int k = 0; k < Output_count; ++k) {
+    EXPECT_EQ(c.Secondary_turns[k], turns[k]) << "output " << k + 1;
+    EXPECT_NEAR(c.Secondary_strand_diameter[k], diameters[k], 0.0005) << "output " << k + 1;
+  }
+  // 63 steps: the counter ends at 62; the largest current is that of the first step.
+  EXPECT_EQ(c.Sweep_counter, 62);
+  EXPECT_FLOAT_EQ(c.Primary_current_max,
+                  c.Input_power_amplitude / c.Primary_voltage_min +
+                      c.Primary_voltage_min / (4 * 9000.0f * c.Primary_inductance * 0.001f));
+}
+
+TEST_F(Draft, MediumFrequencyWorkedExample) {
+  examples::Load(Form, examples::Mid_frequency);
+  ASSERT_TRUE(Run_stages());
+  const TCalculation& c = Calculation;
+  Expect_all({
+      {"Duty_factor", c.Duty_factor, 0.952, 0.0005},
+      {"Form_factor", c.Form_factor, 1.02, 0.005},
+      {"Skin_depth", c.Skin_depth, 0.238, 0.0005},
+      {"Load_power_amplitude", c.Load_power_amplitude, 420, 1e-3},
+      {"Load_power_eff", c.Load_power_eff, 400, 1e-3},
+      {"Primary_inductance", c.Primary_inductance, 5.67, 0.005},
+      {"Secondary_inductance 1", c.Secondary_inductance[0], 0.227, 0.0005},
+      {"Secondary_inductance 2", c.Secondary_inductance[1], 0.227, 0.0005},
+      {"Efficiency_estimate", c.Efficiency_estimate, 0.963, 0.0005},
+      {"Input_power_amplitude", c.Input_power_amplitude, 436, 0.5},
+      {"Primary_current_max", c.Primary_current_max, 3.59, 0.005},
+      {"Primary_current_eff_max", c.Primary_current_eff_max, 3.51, 0.005},
+      {"Primary_strand_diameter", c.Primary_strand_diameter, 0.431, 0.0005},
+      {"Secondary_strand_diameter 1", c.Secondary_strand_diameter[0], 0.602, 0.0005},
+  });
+  EXPECT_EQ(c.Primary_turns, 65.0f);
+  EXPECT_EQ(c.Current_density, 4.0f);
+  EXPECT_EQ(c.Sweep_counter, 62);
+  for (int k = 2; k < Output_count; ++k) {
+    EXPECT_EQ(c.Secondary_turns[k], 0.0f);
+    EXPECT_EQ(c.Secondary_inductance[k], 0.0f);
+    EXPECT_EQ(c.Secondary_strand_diameter[k], 0.0f);
+  }
+}
+
+TEST_F(Draft, PulseRatioTwoHalvesThePulse) {
+  examples::Load(Form, examples::Mid_frequency);
+  Form.Set_edit_text(Edit_pulse_ratio, "2");
+  ASSERT_TRUE(Run_stages());
+  EXPECT_FLOAT_EQ(Calculation.Period_us, 10.0f);
+  EXPECT_FLOAT_EQ(Calculation.Pulse_duration_us, 2.5f);
+  EXPECT_FLOAT_EQ(Calculation.Form_factor, std::sqrt(2.0f));
+  EXPECT_FLOAT_EQ(Calculation.Secondary_voltage_eff[0], 30 * std::sqrt(0.5f));
+}
+
+TEST_F(Draft, CentreTapDoublesBothCurrentParts) {
+  // 248 ... 372 V on the half bridge (U/2 - 0.8) give the same primary
+  // voltages as 62 ... 93 V with the centre tap (2U - 0.8).
+  examples::Load(Form, examples::Mid_frequency);
+  ASSERT_TRUE(Run_stages());
+  const TCalculation half_bridge = Calculation;
+  Form.Set_edit_text(Edit_supply_voltage_min, "62");
+  Form.Set_edit_text(Edit_supply_voltage_max, "93");
+  Form.Select_converter(Centre_tapped, Messenger);
+  ASSERT_TRUE(Run_stages());
+  EXPECT_FLOAT_EQ(Calculation.Primary_voltage_min, half_bridge.Primary_voltage_min);
+  EXPECT_FLOAT_EQ(Calculation.Primary_current_max, 2 * half_bridge.Primary_current_max);
+}
+
+TEST_F(Draft, FractionalVoltageRangeSweepsPastTheMaximum) {
+  examples::Load(Form, examples::Low_frequency);
+  Form.Set_edit_text(Edit_supply_voltage_min, "300");
+  Form.Set_edit_text(Edit_supply_voltage_max, "305");  // primary voltages differ by 2.5 V
+  ASSERT_TRUE(Run_stages());
+  EXPECT_EQ(Calculation.Sweep_counter, 3);  // steps at +0, +1, +2 and +3 V
+  EXPECT_FLOAT_EQ(Calculation.Sweep_voltage, Calculation.Primary_voltage_min + 4);
+}
+
+TEST_F(Draft, RangeErrorsAndGuardsEndTheCommand) {
+  const std::string Constant_failure =
+      "При расчёте значений неизменяемых данных произошла внутренняя ошибка программы.";
+  const std::string Sweep_failure =
+      "При расчёте максимального тока первичной обмотки в черновом расчёте произошла внутренняя "
+      "ошибка программы.";
+  const std::string Advice =
+      " Программа такие данные обрабатывать не будет. Пожалуйста, попробуйте уменьшить частоту или "
+      "применить магнитопровод меньших размеров.";
+  struct TCase {
+    std::vector<std::pair<int, const char*>> Edits;  // changes to the low-frequency example
+    std::string Message;
+  };
+  const TCase cases[] = {
+      // Primary voltages +8 V and -8 V: their mean is 0.
+      {{{0, "4"}, {1, "36"}, {2, "10"}}, Constant_failure},
+      // The sweep starts at exactly 0 V.
+      {{{0, "20"}, {2, "10"}}, Sweep_failure},
+      {{{0, "3.5"}, {1, "3.5"}, {2, "2"}},
+       "В первичной обмотке трансформатора менее одного витка. Программа такие данные "
+       "обрабатывать не будет. Примените, пожалуйста, магнитопровод с меньшими размерами или "
+       "уменьшите частоту."},
+      {{{3, "0.0001"}, {6, "0.4"}},
+       "В первичной обмотке трансформатора более миллиона витков. Программа такие данные "
+       "обрабатывать не будет. Примените, пожалуйста, магнитопровод с большими размерами или "
+       "повысьте частоту."},
+      {{{4, "1e-10"}}, "Индуктивность первичной обмотки трансформатора менее 1 пГн." + Advice},
+      {{{18, "0.1"}},
+       "Индуктивность вторичной обмотки на 3 выходе трансформатора менее 1 пГн." + Advice},
+  };
+  for (const TCase& c : cases) {
+    examples::Load(Form, examples::Low_frequency);
+    for (const auto& [edit, text] : c.Edits) Form.Set_edit_text(edit, text);
+    EXPECT_FALSE(Run_stages()) << c.Message;
+    EXPECT_EQ(Messenger.Messages, std::vector<std::string>{c.Message});
+  }
+}
+
+TEST_F(Draft, StrandGuardCatchesAnInvalidDiameter) {
+  // Validated inputs cannot reach this guard; a negative strand count can.
+  examples::Load(Form, examples::Low_frequency);
+  ASSERT_TRUE(Run_stages());
+  Calculation.Input.Primary_strands = -1;
+  EXPECT_FALSE(Draft_calculation(Calculation, Messenger));
+  EXPECT_EQ(Messenger.Messages,
+            std::vector<std::string>{"При черновом расчёте диаметров проводов в жилах всех обмоток "
+                                     "трансформатора произошла внутренняя ошибка программы."});
+}
+
+}  // namespace
+}  // namespace korvellan
