@@ -32,6 +32,17 @@ test: build sanitize
 bench: build
 	./$(BUILD)/korvellan-bench
 
+# Runs the fuzz target for FUZZ_SECONDS (default 600) on the kept corpus.
+FUZZ_SECONDS ?= 600
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVELLAN_BUILD_UI=OFF \
+	  -DKORVELLAN_BUILD_TESTS=OFF -DKORVELLAN_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target korvellan-fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	./$(FUZZ_BUILD)/korvellan-fuzz -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	  $(FUZZ_BUILD)/corpus tests/data/fuzz-regressions
+
 install: build
 	cmake --install $(BUILD)
 
