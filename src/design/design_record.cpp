@@ -152,6 +152,8 @@ std::array<std::string, Edit_count> Make_edit_hints() {
 
 }  // namespace
 
+const char* const Specific_core_loss_caption = "Удельная мощность полных потерь в магнитопроводе, Вт/кг";
+
 void Set_winding_allowances(TWinding_allowances& allowances) {
   for (float& insulation : allowances.Interwinding_insulation) insulation = 0.3f;
   allowances.Primary_interlayer_insulation = 0.2f;

@@ -94,14 +94,18 @@ void Reset_results(TDesign_result& result);
 // Reset caption of label n ("1" for the proximity factors, "0" otherwise).
 const char* Reset_caption(int label_number);
 
-// Hint of the edit of index 0 ... 36 (also its tooltip and its name in messages
-// for the electrical fields).
+// Hint of the edit of index 0 ... 36 (also its tooltip, and its name in
+// messages for the electrical fields but the specific loss).
 const std::string& Edit_hint(int edit_index);
 
 // Units of the loss and inductance hints as the window starts and as the
 // reset writes them.
 extern const char* const Watt_unit;
 extern const char* const Millihenry_unit;
+
+// Caption of the specific-loss row of the input panel, which also names that
+// field in messages.
+extern const char* const Specific_core_loss_caption;
 
 // Base texts of the loss and inductance hints, without ", unit".
 // label_number is one of the 19 loss labels, Label22 or Label95 ... Label101.

@@ -58,7 +58,7 @@ std::string Zero_dimension_message(const std::string& name) {
 
 // Name of the specific-loss field in messages: the row caption, which is
 // shorter than the edit's hint.
-const std::string Specific_core_loss_name = "Удельная мощность полных потерь в магнитопроводе, Вт/кг";
+const std::string Specific_core_loss_name = Specific_core_loss_caption;
 
 const std::string& Field_name(int edit_index) {
   return edit_index == Edit_specific_core_loss ? Specific_core_loss_name : Edit_hint(edit_index);
