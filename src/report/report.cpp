@@ -1,0 +1,266 @@
+#include "report/report.h"
+
+#include <iconv.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <string>
+#include <system_error>
+
+#include "design/main_form.h"
+
+namespace korvellan {
+
+namespace {
+
+constexpr std::string_view Title = "Korvellan 4.0.0.0";
+constexpr int Frame_width = 67;  // asterisks and hyphens of the title block
+constexpr int Results_width = 66;
+constexpr int Inputs_heading_stars = 26;   // on each side: 67 characters in all
+constexpr int Results_heading_stars = 24;  // on each side: 66 characters in all
+constexpr std::string_view Inputs_heading = "Исходные данные";
+constexpr std::string_view Results_heading = "Результаты расчёта";
+
+constexpr std::string_view Converter_lines[] = {
+    "Тип преобразователя : Полумостовой",
+    "Тип преобразователя : Мостовой",
+    "Тип преобразователя : Со средней точкой",
+};
+
+constexpr std::string_view Nominal_voltage_note =
+    "Номинальное постоянное напряжение находится точно посередине диапазона между минимальным и "
+    "максимальным постоянными напряжениями, питающими преобразователь.";
+
+// Captions shared by the two E shapes.
+constexpr std::string_view E_height_of_two_halves =
+    "Максимальная габаритная длина между двумя сложенными вместе Ш-образными половинами "
+    "магнитопровода :";
+constexpr std::string_view E_length_of_one_half =
+    "Максимальная габаритная длина одной Ш-образной половинки магнитопровода :";
+constexpr std::string_view E_window_height =
+    "Внутреннее расстояние между боковинами двух сложенных вместе Ш-образных половинок "
+    "магнитопровода :";
+
+struct TShape_rows {
+  std::string_view Core_line;
+  std::array<std::string_view, 7> Dimension_captions;  // A ... G, empty when unused
+};
+
+// Indexed by TCore_shape.
+constexpr TShape_rows Shape_rows[] = {
+    {"Тип магнитопровода : Тороидальный (кольцевой)",
+     {"Внешний диаметр :", "Внутренний диаметр :", "Высота :"}},
+    {"Тип магнитопровода : Ш-образный магнитопровод с круглым керном",
+     {E_height_of_two_halves, E_length_of_one_half, E_window_height,
+      "Максимальное внутреннее расстояние между боковинами одной Ш-образной половинки "
+      "магнитопровода :",
+      "Диаметр круглого керна каждой Ш-образной половинки магнитопровода :",
+      "Ширина каждой Ш-образной половинки магнитопровода) :"}},
+    {"Тип магнитопровода: Ш-образный магнитопровод с прямоугольным керном",
+     {E_height_of_two_halves, E_length_of_one_half, E_window_height,
+      "Внутреннее расстояние между боковинами одной Ш-образной половинки магнитопровода :",
+      "Толщина керна каждой Ш-образной половинки магнитопровода :",
+      "Ширина керна каждой Ш-образной половинки магнитопровода (или ширина каждой Ш-образной "
+      "половинки магнитопровода) :"}},
+    {"Тип магнитопровода : П-образный (стержневой)",
+     {"Максимальная габаритная длина между двумя сложенными вместе П-образными половинами "
+      "магнитопровода :",
+      "Максимальная габаритная длина одной П-образной половинки магнитопровода :",
+      "Внутреннее расстояние между боковыми кернами одной П-образной половинки магнитопровода :",
+      "Внутреннее расстояние между боковыми кернами двух сложенных вместе П-образных половинок "
+      "магнитопровода :",
+      "Ширина каждой П-образной половинки магнитопровода :",
+      "Глубина канавки для крепёжной скобы в боковине каждой П-образной половинки "
+      "магнитопровода :",
+      "Ширина канавки для крепёжной скобы в боковине каждой П-образной половинки "
+      "магнитопровода :"}},
+    {"Тип магнитопровода: Чашечный (горшкообразный)",
+     {"Максимальный габаритный диаметр чашки :", "Высота одной чашки :",
+      "Высота одной чашки за вычетом толщины стенки :",
+      "Внутренний диаметр между боковыми стенками чашки :",
+      "Максимальный диаметр внутреннего конуса керна :",
+      "Минимальный диаметр внутреннего конуса керна :", "Диаметр внутреннего отверстия керна :"}},
+};
+
+constexpr std::string_view Millimetre = "мм";
+
+// Result rows: single labels and ascending ranges, in report order.
+struct TLabel_range {
+  int First, Last;
+};
+constexpr TLabel_range Result_row_order[] = {
+    {1, 1},   {53, 53}, {23, 23}, {3, 3},    {63, 70}, {45, 45},  {46, 46}, {79, 86},
+    {47, 47}, {4, 4},   {39, 39}, {5, 5},    {42, 42}, {43, 43},  {51, 51}, {24, 24},
+    {44, 44}, {103, 103}, {2, 2}, {72, 78},  {40, 40}, {22, 22},  {95, 101}, {6, 13},
+    {14, 21}, {25, 31}, {32, 38}, {49, 49},  {41, 41}, {52, 52},  {48, 48}, {50, 50},
+    {71, 71}, {102, 102}, {55, 62}, {87, 94}, {54, 54},
+};
+
+constexpr std::string_view Centre_tap_advice =
+    "Программа рассчитывает общее число витков первичной обмотки. То есть, если в результате "
+    "расчёта получилось 10 витков, это следует понимать как 5 + 5 витков с отводом от середины "
+    "обмотки. Первичную обмотку со средней точкой выполняют двумя сложенными вместе проводами.";
+constexpr std::string_view U_core_advice =
+    "Все обмотки наматывают на одну гильзу, которую надевают только на один боковой керн. Второй "
+    "боковой керн оставляют свободным от обмоток.";
+constexpr std::string_view Winding_order_advice =
+    "Обязательно первой на магнитопровод наматывают первичную обмотку, затем поверх неё размещают "
+    "остальные обмотки. Весьма желательно, чтобы вторичные обмотки, по которым будет течь самый "
+    "большой ток, были расположены как можно ближе к первичной обмотке и магнитопроводу. Таким "
+    "образом, на первичную обмотку наматывают первую вторичную обмотку, на неё вторую вторичную "
+    "обмотку, а на неё, в свою очередь, третью вторичную обмотку и так далее. Все обмотки "
+    "укладывают равномерно по периметру магнитопровода в целое число слоёв.";
+
+// The three row templates.
+void Line(std::string& out, std::string_view text) {
+  out += text;
+  out += '\n';
+}
+void Three(std::string& out, std::string_view a, std::string_view b, std::string_view c) {
+  out += a;
+  out += ' ';
+  out += b;
+  out += ' ';
+  out += c;
+  out += '\n';
+}
+void Field(std::string& out, std::string_view hint, std::string_view text) {
+  Three(out, hint, ":", text);
+}
+
+std::string Banner(std::string_view heading, int stars) {
+  return "\n" + std::string(static_cast<std::size_t>(stars), '*') + std::string(heading) +
+         std::string(static_cast<std::size_t>(stars), '*');
+}
+
+// A caption read as a number with the given decimal separator.
+double Caption_number(const std::string& caption, char decimal_separator) {
+  std::string text = caption;
+  for (char& c : text) {
+    if (c == decimal_separator)
+      c = '.';
+    else if (c == '.')
+      c = ',';  // a point is no separator here: let it fail below
+  }
+  double value = 0;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (text.empty() || error != std::errc() || end != last)
+    throw TReport_error("\"" + caption + "\" is not a number");
+  return value;
+}
+
+}  // namespace
+
+std::string_view Dimension_report_caption(TCore_shape shape, int dimension_index) {
+  return Shape_rows[shape].Dimension_captions[static_cast<std::size_t>(dimension_index)];
+}
+
+std::string Report_text(const TMain_form& form, char decimal_separator) {
+  const TConverter_type converter = form.Converter_type();
+  const TCore_shape shape = form.Core_shape();
+  const TDesign_result& results = form.Results;
+  std::string out;
+
+  const std::string stars(Frame_width, '*');
+  const std::string half_blank((Frame_width - 2 - Title.size()) / 2, ' ');
+  Line(out, stars);
+  Line(out, "*" + half_blank + std::string(Title) + half_blank + "*");
+  Line(out, stars);
+  Line(out, std::string(Frame_width, '-'));
+  Line(out, Banner(Inputs_heading, Inputs_heading_stars));
+
+  Line(out, Converter_lines[converter]);
+  Line(out, Shape_rows[shape].Core_line);
+  for (int d = 0; d < Dimensions_used(shape); ++d)
+    Three(out, Dimension_report_caption(shape, d), form.Edit_text(Edit_dim_A + d), Millimetre);
+
+  Field(out, Edit_hint(Edit_supply_voltage_min), form.Edit_text(Edit_supply_voltage_min));
+  Field(out, Edit_hint(Edit_supply_voltage_max), form.Edit_text(Edit_supply_voltage_max));
+  Line(out, Nominal_voltage_note);
+  for (int edit = Edit_saturation_voltage; edit < Edit_dim_A; ++edit)
+    Field(out, Edit_hint(edit), form.Edit_text(edit));
+  Line(out, std::string(Frame_width, '-'));
+
+  Line(out, Banner(Results_heading, Results_heading_stars));
+  for (const TLabel_range& range : Result_row_order)
+    for (int n = range.First; n <= range.Last; ++n)
+      Field(out, results.Label(n).Hint, results.Label(n).Caption);
+
+  if (Caption_number(results.Label(5).Caption, decimal_separator) != 0) {
+    if (converter == Centre_tapped) Line(out, Centre_tap_advice);
+    if (shape == U_core) Line(out, U_core_advice);
+    Line(out, Winding_order_advice);
+  }
+  out += std::string(Results_width, '-');
+  out += "\n\n";
+  return out;
+}
+
+namespace {
+
+// Length of the UTF-8 sequence that begins with this byte (1 for a stray byte).
+std::size_t Sequence_length(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+struct TConverter {
+  iconv_t Handle;
+  TConverter() : Handle(iconv_open("CP1251", "UTF-8")) {
+    if (Handle == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error("no conversion from UTF-8 to Windows-1251");
+  }
+  ~TConverter() { iconv_close(Handle); }
+  TConverter(const TConverter&) = delete;
+  TConverter& operator=(const TConverter&) = delete;
+};
+
+}  // namespace
+
+std::string Report_file_bytes(std::string_view utf8_text) {
+  TConverter converter;
+  std::string cp1251;
+  cp1251.reserve(utf8_text.size());
+
+  std::string input(utf8_text);  // iconv wants a mutable pointer
+  char* in = input.data();
+  std::size_t in_left = input.size();
+  char buffer[4096];
+  while (in_left > 0) {
+    char* out = buffer;
+    std::size_t out_left = sizeof buffer;
+    const std::size_t done = iconv(converter.Handle, &in, &in_left, &out, &out_left);
+    const int error = errno;
+    cp1251.append(buffer, static_cast<std::size_t>(out - buffer));
+    if (done != static_cast<std::size_t>(-1)) continue;
+    if (error == E2BIG) continue;
+    // A character that Windows-1251 lacks, a malformed or a cut sequence:
+    // one "?" for it, and on with the next.
+    std::size_t skip = Sequence_length(static_cast<unsigned char>(*in));
+    if (error == EILSEQ && skip > 1) {
+      // Skip only a well-formed sequence whole; a broken one byte by byte.
+      for (std::size_t k = 1; k < skip; ++k)
+        if (k >= in_left || (static_cast<unsigned char>(in[k]) & 0xC0) != 0x80) skip = 1;
+    }
+    if (skip > in_left) skip = in_left;
+    cp1251 += '?';
+    in += skip;
+    in_left -= skip;
+    iconv(converter.Handle, nullptr, nullptr, nullptr, nullptr);
+  }
+
+  std::string bytes;
+  bytes.reserve(cp1251.size() + cp1251.size() / 32);
+  for (char c : cp1251) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+}  // namespace korvellan

@@ -1,0 +1,34 @@
+// The text report of Save as: the inputs and the 103 results that the window
+// holds, row by row. It reads only the window's texts and computes nothing.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "design/design_record.h"
+
+namespace korvellan {
+
+class TMain_form;
+
+// A caption that the report has to read as a number is no number.
+struct TReport_error : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Caption of dimension row 0 ... 6 (A ... G) of a core shape, ending in " :";
+// empty for a dimension the shape does not use.
+std::string_view Dimension_report_caption(TCore_shape shape, int dimension_index);
+
+// The report as UTF-8 text with "\n" line ends. The caption of Label5 is read
+// with the decimal separator to decide on the advice notes; throws
+// TReport_error when it is not a number.
+std::string Report_text(const TMain_form& form, char decimal_separator);
+
+// The bytes of the report file: Windows-1251, every "\n" written as CR LF, a
+// character that Windows-1251 cannot hold written as "?". Throws
+// std::runtime_error only when the conversion cannot be set up at all.
+std::string Report_file_bytes(std::string_view utf8_text);
+
+}  // namespace korvellan

@@ -1,0 +1,219 @@
+#include "report/report_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "design/main_form.h"
+#include "design/messenger.h"
+#include "report/report.h"
+
+namespace korvellan {
+
+namespace {
+
+constexpr const char* Overwrite_question = "Перезаписать существующий файл ";
+constexpr const char* Overwrite_question_end = " ?";
+constexpr const char* Cannot_create_message =
+    "Невозможно создать файл. Вероятно, Вы пытаетесь перезаписать файл, защищённый от записи.";
+constexpr const char* No_space_message =
+    "Невозможно записать содержимое файла. Вероятно, Вы пытаетесь записать файл на полностью "
+    "заполненный носитель информации.";
+constexpr const char* Internal_error_message =
+    "При сохранении исходных данных и результатов расчёта произошла внутренняя ошибка программы.";
+
+TWrite_status Status_of(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ENOENT:
+    case ENOTDIR:
+    case ETXTBSY:
+    case ENAMETOOLONG:
+    case ELOOP:
+      return TWrite_status::Cannot_create;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return TWrite_status::No_space;
+    default:
+      return TWrite_status::Other;
+  }
+}
+
+// Writes everything; 0 or the errno of the failing write.
+int Write_all(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    if (written == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+// Closes the descriptor; 0 or the errno (a delayed write error shows here on
+// some file systems).
+int Close(int descriptor) {
+  if (::close(descriptor) == 0 || errno == EINTR) return 0;
+  return errno;
+}
+
+// A non-regular file (a device, a pipe) holds no report to keep: it is
+// written directly.
+TWrite_status Write_in_place(const std::string& path, std::string_view bytes) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return Status_of(errno);
+  int error = Write_all(descriptor, bytes);
+  const int close_error = Close(descriptor);
+  if (error == 0) error = close_error;
+  return error == 0 ? TWrite_status::Written : Status_of(error);
+}
+
+std::string Folder_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string Name_of(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Creates a new, empty temporary file beside the target; returns its
+// descriptor, or -1 with errno set.
+int Create_temporary(const std::string& target, std::string& temporary_path) {
+  static unsigned counter = 0;
+  const std::string folder = Folder_of(target);
+  // Keep the name short enough for any file system.
+  const std::string name = Name_of(target).substr(0, 160);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    char suffix[64];
+    std::snprintf(suffix, sizeof suffix, ".%ld.%u.%llx.tmp", static_cast<long>(::getpid()),
+                  ++counter, static_cast<unsigned long long>(ticks) & 0xFFFFFFu);
+    temporary_path = (folder == "/" ? std::string("/") : folder + "/") + "." + name + suffix;
+    const int descriptor =
+        ::open(temporary_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+template <typename TWrite>
+bool Write_report_with(const TMain_form& form, char decimal_separator, TMessenger& messenger,
+                       TWrite write) {
+  TWrite_status status = TWrite_status::Other;
+  try {
+    status = write(Report_file_bytes(Report_text(form, decimal_separator)));
+  } catch (const std::exception&) {
+    status = TWrite_status::Other;
+  }
+  if (status == TWrite_status::Written) return true;
+  messenger.Show_message(Write_status_message(status));
+  return false;
+}
+
+}  // namespace
+
+TWrite_status Write_file_safely(const std::string& path, std::string_view bytes) {
+  if (path.empty()) return TWrite_status::Cannot_create;
+
+  std::string target = path;
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (!exists && errno != ENOENT) return Status_of(errno);
+  if (exists) {
+    if (S_ISDIR(existing.st_mode)) return TWrite_status::Cannot_create;
+    if (!S_ISREG(existing.st_mode)) return Write_in_place(path, bytes);
+    // A write-protected report stays as it is, although its folder would
+    // let us replace it.
+    const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (probe < 0) return Status_of(errno);
+    ::close(probe);
+    // Through a symbolic link, the file it names is replaced, not the link.
+    if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+      target = resolved;
+      std::free(resolved);
+    }
+  }
+
+  std::string temporary;
+  const int descriptor = Create_temporary(target, temporary);
+  if (descriptor < 0) return Status_of(errno);
+
+  int error = 0;
+  if (exists) ::fchmod(descriptor, existing.st_mode & 0777);  // keep the old permissions
+  error = Write_all(descriptor, bytes);
+  if (error == 0 && ::fsync(descriptor) != 0) error = errno;
+  const int close_error = Close(descriptor);
+  if (error == 0) error = close_error;
+  if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) error = errno;
+  if (error != 0) {
+    ::unlink(temporary.c_str());
+    return Status_of(error);
+  }
+
+  // Make the new name durable too; the report is complete either way.
+  const int folder = ::open(Folder_of(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    ::fsync(folder);
+    ::close(folder);
+  }
+  return TWrite_status::Written;
+}
+
+TWrite_status Write_to_descriptor(int descriptor, std::string_view bytes) {
+  const int error = Write_all(descriptor, bytes);
+  return error == 0 ? TWrite_status::Written : Status_of(error);
+}
+
+const char* Write_status_message(TWrite_status status) {
+  switch (status) {
+    case TWrite_status::Written: return nullptr;
+    case TWrite_status::Cannot_create: return Cannot_create_message;
+    case TWrite_status::No_space: return No_space_message;
+    case TWrite_status::Other: break;
+  }
+  return Internal_error_message;
+}
+
+bool Write_report(const TMain_form& form, const std::string& path, char decimal_separator,
+                  TMessenger& messenger) {
+  return Write_report_with(form, decimal_separator, messenger,
+                           [&](const std::string& bytes) { return Write_file_safely(path, bytes); });
+}
+
+bool Write_report_to_descriptor(const TMain_form& form, int descriptor, char decimal_separator,
+                                TMessenger& messenger) {
+  return Write_report_with(form, decimal_separator, messenger, [&](const std::string& bytes) {
+    return Write_to_descriptor(descriptor, bytes);
+  });
+}
+
+bool Save_report_as(const TMain_form& form, const std::string& path, char decimal_separator,
+                    TMessenger& messenger) {
+  struct stat existing {};
+  const bool file_exists = ::stat(path.c_str(), &existing) == 0 && !S_ISDIR(existing.st_mode);
+  if (file_exists &&
+      !messenger.Ask_question(Overwrite_question + path + Overwrite_question_end))
+    return false;
+  return Write_report(form, path, decimal_separator, messenger);
+}
+
+}  // namespace korvellan

@@ -1,0 +1,49 @@
+// Writing the report file so that a failed save never leaves a partial report
+// behind: the bytes go to a temporary file beside the target, which replaces
+// the target only once it is completely on disk.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvellan {
+
+class TMain_form;
+class TMessenger;
+
+enum class TWrite_status {
+  Written,
+  Cannot_create,  // the file or its folder is write-protected or missing
+  No_space,       // the medium is full (or a quota or size limit was hit)
+  Other,
+};
+
+// Writes the bytes to the file: a temporary file in the target's folder,
+// flushed to disk, then renamed over the target. On failure the temporary
+// file is removed and a previous file of that name is left as it was.
+TWrite_status Write_file_safely(const std::string& path, std::string_view bytes);
+
+// Writes the bytes to an open descriptor (the standard output of the
+// command-line tool).
+TWrite_status Write_to_descriptor(int descriptor, std::string_view bytes);
+
+// The message that a failed save shows; nullptr for Written.
+const char* Write_status_message(TWrite_status status);
+
+// Builds the report of the window and writes it to the file (no question);
+// a failure is shown through the messenger. True when the file was written.
+bool Write_report(const TMain_form& form, const std::string& path, char decimal_separator,
+                  TMessenger& messenger);
+
+// The same, to an open descriptor (the standard output of the command-line
+// tool).
+bool Write_report_to_descriptor(const TMain_form& form, int descriptor, char decimal_separator,
+                                TMessenger& messenger);
+
+// Save as, after the dialog has given the file name: asks before it replaces
+// an existing file (only Yes goes on), then writes the report. True when the
+// file was written.
+bool Save_report_as(const TMain_form& form, const std::string& path, char decimal_separator,
+                    TMessenger& messenger);
+
+}  // namespace korvellan
