@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "design/examples.h"
+#include "design/main_form.h"
+#include "recording_messenger.h"
+#include "report/report.h"
+#include "report/report_file.h"
+
+namespace korvellan {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* Cannot_create_message =
+    "Невозможно создать файл. Вероятно, Вы пытаетесь перезаписать файл, защищённый от записи.";
+constexpr const char* No_space_message =
+    "Невозможно записать содержимое файла. Вероятно, Вы пытаетесь записать файл на полностью "
+    "заполненный носитель информации.";
+const std::string Old_report = "old report\r\n";
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> Names_in(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+  return names;
+}
+
+// A folder of its own for each test, removed with everything in it.
+struct TScratch_folder {
+  fs::path Path;
+  TScratch_folder() {
+    char name[] = "/tmp/korvellan-report-XXXXXX";
+    Path = ::mkdtemp(name);
+  }
+  ~TScratch_folder() {
+    std::error_code ignored;
+    for (const auto& entry : fs::recursive_directory_iterator(Path, ignored))
+      if (entry.is_directory()) fs::permissions(entry.path(), fs::perms::owner_all, ignored);
+    fs::permissions(Path, fs::perms::owner_all, ignored);
+    fs::remove_all(Path, ignored);
+  }
+};
+
+// The window after the low-frequency example was loaded.
+TMain_form Example_form() {
+  TMain_form form;
+  TRecording_messenger messenger;
+  The_low_frequency_transformerClick(form, messenger, '.');
+  return form;
+}
+
+std::string Expected_bytes(const TMain_form& form) {
+  return Report_file_bytes(Report_text(form, '.'));
+}
+
+TEST(SaveReport, DecliningTheOverwriteQuestionLeavesTheFile) {
+  TScratch_folder folder;
+  const fs::path file = folder.Path / "report.txt";
+  Write(file, Old_report);
+  TRecording_messenger messenger;
+  messenger.Answer = false;
+
+  EXPECT_FALSE(Save_report_as(Example_form(), file, '.', messenger));
+  EXPECT_EQ(messenger.Questions,
+            std::vector<std::string>{"Перезаписать существующий файл " + file.string() + " ?"});
+  EXPECT_TRUE(messenger.Messages.empty());
+  EXPECT_EQ(Read(file), Old_report);
+}
+
+TEST(SaveReport, WritesTheWholeReportNewOrReplacingAndLeavesNoTemporaryFile) {
+  for (const bool exists : {false, true}) {
+    SCOPED_TRACE(exists ? "existing file" : "new file");
+    TScratch_folder folder;
+    const fs::path file = folder.Path / "report.txt";
+    if (exists) {
+      Write(file, Old_report);
+      fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+    TRecording_messenger messenger;
+    const TMain_form form = Example_form();
+
+    EXPECT_TRUE(Save_report_as(form, file, '.', messenger));
+    EXPECT_EQ(messenger.Questions.size(), exists ? 1u : 0u);
+    EXPECT_TRUE(messenger.Messages.empty());
+    EXPECT_EQ(Read(file), Expected_bytes(form));
+    EXPECT_EQ(Names_in(folder.Path), std::set<std::string>{"report.txt"});
+    if (exists) {
+      EXPECT_EQ(fs::status(file).permissions(),
+                fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+  }
+}
+
+TEST(SaveReport, ThroughASymbolicLinkTheFileItNamesIsReplaced) {
+  TScratch_folder folder;
+  const fs::path file = folder.Path / "report.txt";
+  const fs::path link = folder.Path / "link.txt";
+  Write(file, Old_report);
+  fs::create_symlink("report.txt", link);
+  TRecording_messenger messenger;
+  const TMain_form form = Example_form();
+
+  EXPECT_TRUE(Save_report_as(form, link, '.', messenger));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(Read(file), Expected_bytes(form));
+  EXPECT_EQ(Names_in(folder.Path), (std::set<std::string>{"link.txt", "report.txt"}));
+}
+
+TEST(SaveReport, MissingFolderOrAFolderAsTargetCannotBeCreated) {
+  TScratch_folder folder;
+  fs::create_directory(folder.Path / "folder");
+  for (const fs::path& target : {folder.Path / "missing" / "report.txt", folder.Path / "folder"}) {
+    SCOPED_TRACE(target);
+    TRecording_messenger messenger;
+    EXPECT_FALSE(Save_report_as(Example_form(), target, '.', messenger));
+    EXPECT_TRUE(messenger.Questions.empty());
+    EXPECT_EQ(messenger.Messages, std::vector<std::string>{Cannot_create_message});
+  }
+  EXPECT_EQ(Names_in(folder.Path), std::set<std::string>{"folder"});
+  EXPECT_TRUE(fs::is_empty(folder.Path / "folder"));
+}
+
+enum class TRerun { Here, Passed, Failed, Impossible };
+
+// Permission bits do not stop root: root runs the current test once more as
+// the user nobody; anyone else runs it here.
+TRerun Run_here_or_as_nobody() {
+  if (::geteuid() != 0) return TRerun::Here;
+  if (::getpwnam("nobody") == nullptr) return TRerun::Impossible;
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string filter =
+      std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name();
+  char program[PATH_MAX] = {};
+  if (::readlink("/proc/self/exe", program, sizeof program - 1) <= 0) return TRerun::Impossible;
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child < 0) return TRerun::Impossible;
+  if (child == 0) {
+    ::execlp("runuser", "runuser", "-u", "nobody", "--", program, filter.c_str(),
+             static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return TRerun::Failed;
+  switch (WEXITSTATUS(status)) {
+    case 0: return TRerun::Passed;
+    case 126:
+    case 127: return TRerun::Impossible;  // runuser or the test program could not be run
+    default: return TRerun::Failed;
+  }
+}
+
+#define RUN_UNPRIVILEGED()                                                             \
+  switch (Run_here_or_as_nobody()) {                                                   \
+    case TRerun::Here: break;                                                          \
+    case TRerun::Passed: return;                                                       \
+    case TRerun::Failed: FAIL() << "failed when run as nobody (see its output above)"; \
+    case TRerun::Impossible: GTEST_SKIP() << "cannot run as an unprivileged user";     \
+  }
+
+TEST(SaveReport, WriteProtectedFileOrFolderKeepsThePreviousFile) {
+  RUN_UNPRIVILEGED();
+  for (const bool protect_folder : {false, true}) {
+    SCOPED_TRACE(protect_folder ? "write-protected folder" : "write-protected file");
+    TScratch_folder folder;
+    const fs::path file = folder.Path / "report.txt";
+    Write(file, Old_report);
+    if (protect_folder)
+      fs::permissions(folder.Path, fs::perms::owner_read | fs::perms::owner_exec);
+    else
+      fs::permissions(file, fs::perms::owner_read);
+    TRecording_messenger messenger;
+
+    EXPECT_FALSE(Save_report_as(Example_form(), file, '.', messenger));
+    EXPECT_EQ(messenger.Questions.size(), 1u);
+    EXPECT_EQ(messenger.Messages, std::vector<std::string>{Cannot_create_message});
+    EXPECT_EQ(Read(file), Old_report);
+    EXPECT_EQ(Names_in(folder.Path), std::set<std::string>{"report.txt"});
+  }
+}
+
+// A small file system, filled up but for the previous report.
+struct TFull_medium {
+  TScratch_folder Folder;
+  bool Mounted = false;
+  TFull_medium() {
+    Mounted = ::mount("tmpfs", Folder.Path.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") == 0;
+    if (!Mounted) return;
+    Write(Folder.Path / "report.txt", Old_report);
+    std::ofstream filler(Folder.Path / "filler", std::ios::binary);
+    const std::string block(4096, 'x');
+    for (int k = 0; k < 64 && filler; ++k) filler.write(block.data(), block.size()), filler.flush();
+  }
+  ~TFull_medium() {
+    if (Mounted) ::umount2(Folder.Path.c_str(), MNT_DETACH);
+  }
+};
+
+TEST(SaveReport, FullMediumKeepsThePreviousFileAndLeavesNoTemporaryFile) {
+  TFull_medium medium;
+  if (!medium.Mounted) GTEST_SKIP() << "cannot mount a small tmpfs here";
+  const fs::path file = medium.Folder.Path / "report.txt";
+  TRecording_messenger messenger;
+
+  EXPECT_FALSE(Save_report_as(Example_form(), file, '.', messenger));
+  EXPECT_EQ(messenger.Messages, std::vector<std::string>{No_space_message});
+  EXPECT_EQ(Read(file), Old_report);
+  EXPECT_EQ(Names_in(medium.Folder.Path), (std::set<std::string>{"filler", "report.txt"}));
+}
+
+TEST(SaveReport, FileSizeLimitCountsAsAFullMedium) {
+  TScratch_folder folder;
+  const fs::path file = folder.Path / "report.txt";
+  Write(file, Old_report);
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 1024;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  TRecording_messenger messenger;
+  const bool written = Save_report_as(Example_form(), file, '.', messenger);
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, old_handler);
+
+  EXPECT_FALSE(written);
+  EXPECT_EQ(messenger.Messages, std::vector<std::string>{No_space_message});
+  EXPECT_EQ(Read(file), Old_report);
+  EXPECT_EQ(Names_in(folder.Path), std::set<std::string>{"report.txt"});
+}
+
+TEST(SaveReport, ANonNumericLabel5GivesTheInternalErrorAndWritesNothing) {
+  TScratch_folder folder;
+  const fs::path file = folder.Path / "report.txt";
+  TMain_form form = Example_form();
+  form.Results.Label(5).Caption = "x";
+  TRecording_messenger messenger;
+
+  EXPECT_FALSE(Save_report_as(form, file, '.', messenger));
+  EXPECT_EQ(messenger.Messages,
+            std::vector<std::string>{"При сохранении исходных данных и результатов расчёта "
+                                     "произошла внутренняя ошибка программы."});
+  EXPECT_TRUE(fs::is_empty(folder.Path));
+}
+
+}  // namespace
+}  // namespace korvellan
