@@ -241,13 +241,12 @@ std::string Report_file_bytes(std::string_view utf8_text) {
     if (error == E2BIG) continue;
     // A character that Windows-1251 lacks, a malformed or a cut sequence:
     // one "?" for it, and on with the next.
-    std::size_t skip = Sequence_length(static_cast<unsigned char>(*in));
-    if (error == EILSEQ && skip > 1) {
-      // Skip only a well-formed sequence whole; a broken one byte by byte.
-      for (std::size_t k = 1; k < skip; ++k)
-        if (k >= in_left || (static_cast<unsigned char>(in[k]) & 0xC0) != 0x80) skip = 1;
-    }
-    if (skip > in_left) skip = in_left;
+    // The lead byte and the continuation bytes that follow it, as far as the
+    // sequence goes.
+    const std::size_t length = Sequence_length(static_cast<unsigned char>(*in));
+    std::size_t skip = 1;
+    while (skip < length && skip < in_left && (static_cast<unsigned char>(in[skip]) & 0xC0) == 0x80)
+      ++skip;
     cp1251 += '?';
     in += skip;
     in_left -= skip;
