@@ -1,0 +1,311 @@
+// Runs the built korvellan-cli as a user would and checks its exit status,
+// its standard output and error, and the reports it writes.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "design/calculation.h"
+#include "design/examples.h"
+#include "design/main_form.h"
+#include "design/messenger.h"
+#include "report/report_file.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+constexpr const char* First_validation_message =
+    "В поле ввода \"Минимальное постоянное напряжение, питающее преобразователь, В\" введено "
+    "значение напряжения равное нулю, то есть на преобразователь не подаётся напряжение питания. "
+    "Программа такие данные обрабатывать не будет. Пожалуйста, подайте напряжение на "
+    "преобразователь.";
+constexpr const char* Cannot_create_message =
+    "Невозможно создать файл. Вероятно, Вы пытаетесь перезаписать файл, защищённый от записи.";
+
+std::string Read(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+struct TScratch_folder {
+  fs::path Path;
+  TScratch_folder() {
+    char name[] = "/tmp/korvellan-cli-XXXXXX";
+    Path = ::mkdtemp(name);
+  }
+  ~TScratch_folder() {
+    std::error_code ignored;
+    fs::remove_all(Path, ignored);
+  }
+};
+
+struct TRun {
+  int Status = -1;
+  std::string Out, Err;
+  std::vector<std::string> Err_lines() const {
+    std::vector<std::string> lines;
+    std::istringstream stream(Err);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+  }
+};
+
+// Runs korvellan-cli in the given folder, with the locale variables replaced
+// by `locale` (and LOCPATH when given).
+TRun Run_cli(const std::vector<std::string>& arguments, const fs::path& folder = KORVELLAN_TEST_DATA,
+         const std::string& locale = "C.UTF-8", const std::string& locale_path = "") {
+  TScratch_folder output;
+  const fs::path out = output.Path / "out", err = output.Path / "err";
+  std::vector<std::string> environment;
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string text = *variable;
+    if (text.rfind("LC_", 0) == 0 || text.rfind("LANG", 0) == 0 || text.rfind("LOCPATH=", 0) == 0)
+      continue;
+    environment.push_back(text);
+  }
+  environment.push_back("LC_ALL=" + locale);
+  if (!locale_path.empty()) environment.push_back("LOCPATH=" + locale_path);
+
+  std::vector<char*> argv{const_cast<char*>(KORVELLAN_CLI)};
+  for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
+
+  TRun run;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const int out_fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err_fd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (out_fd < 0 || err_fd < 0 || ::dup2(out_fd, 1) < 0 || ::dup2(err_fd, 2) < 0 ||
+        ::chdir(folder.c_str()) != 0)
+      ::_exit(120);
+    ::execve(KORVELLAN_CLI, argv.data(), envp.data());
+    ::_exit(121);
+  }
+  int status = 0;
+  if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+    run.Status = WEXITSTATUS(status);
+  run.Out = Read(out);
+  run.Err = Read(err);
+  return run;
+}
+
+TEST(Cli, UsageErrors) {
+  TScratch_folder folder;
+  std::ofstream(folder.Path / "bad.design") << "# a design\nEdit0=248\nEdit3 = 0.21\n";
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"},
+      {"--example"},
+      {"--example", "medium"},
+      {"--example", "low", "--example", "mid"},
+      {"--converter", "push-pull"},
+      {"--core", "ring"},
+      {"--set", "Edit37=1"},
+      {"--set", "Edit03=1"},
+      {"--set", "Edit3"},
+      {"--set", "core=u"},
+      {"--report", "a.txt", "--report", "b.txt"},
+      {"--report", "-", "--json"},
+      {"--design", (folder.Path / "missing.design").string()},
+      {"--design", (folder.Path / "bad.design").string()},
+      {"extra"},
+  };
+  for (const auto& arguments : cases) {
+    SCOPED_TRACE(arguments[0] + (arguments.size() > 1 ? " " + arguments[1] : ""));
+    const TRun run = Run_cli(arguments, folder.Path);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err.rfind("korvellan-cli: ", 0), 0u) << run.Err;
+    EXPECT_NE(run.Err.find("usage: korvellan-cli"), std::string::npos);
+    EXPECT_TRUE(run.Out.empty());
+    EXPECT_TRUE(fs::is_directory(folder.Path) && !fs::exists(folder.Path / "a.txt"));
+  }
+  // The bad line is named with its number.
+  EXPECT_NE(Run_cli({"--design", (folder.Path / "bad.design").string()}).Err.find("bad.design:3:"),
+            std::string::npos);
+}
+
+TEST(Cli, Help) {
+  const TRun run = Run_cli({"--help"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_TRUE(run.Err.empty());
+  for (const char* text : {"usage: korvellan-cli", "--example", "--design", "--set", "--report",
+                           "--json", "Exit status"})
+    EXPECT_NE(run.Out.find(text), std::string::npos) << text;
+}
+
+TEST(Cli, DesignFileThenOptionsInTheirOrder) {
+  TScratch_folder folder;
+  std::ofstream(folder.Path / "d.design", std::ios::binary)
+      << "\xEF\xBB\xBF# inputs of a test\r\n"
+         "Edit0=248\r\n"
+         "Edit3= 0,21 \r\n"
+         "\n"
+         "   \n"
+         "Edit5=a=b\n"
+         "#Edit6=99\n"
+         "converter=centre-tapped\n"
+         "core=u\n"
+         "Edit30=40\n"
+         "Edit36=";
+  const TRun run = Run_cli({"--example", "mid", "--design", "d.design", "--set", "Edit30=41",
+                        "--core", "pot", "--set", "Edit1=1", "--converter", "full-bridge",
+                        "--set", "Edit1=2", "--set", "Edit2=\xC2\xB5 0.8", "--json"},
+                       folder.Path);
+  ASSERT_NE(run.Status, 2) << run.Err;
+  const json summary = json::parse(run.Out);
+  const json& edits = summary["inputs"]["edits"];
+  ASSERT_EQ(edits.size(), 37u);
+  EXPECT_EQ(edits[0], "248");
+  EXPECT_EQ(edits[1], "2");
+  EXPECT_EQ(edits[2], "\xC2\xB5 0.8");
+  EXPECT_EQ(edits[3], " 0,21 ");
+  EXPECT_EQ(edits[4], "1800");  // from the example
+  EXPECT_EQ(edits[5], "a=b");
+  EXPECT_EQ(edits[6], "100");   // the commented line is ignored
+  EXPECT_EQ(edits[30], "41");
+  EXPECT_EQ(edits[36], "");
+  EXPECT_EQ(summary["inputs"]["converter"], "full-bridge");
+  EXPECT_EQ(summary["inputs"]["core"], "pot");
+}
+
+TEST(Cli, AllZeroDesignEndsOnTheFirstValidationMessage) {
+  const TRun run = Run_cli({"--json"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err_lines(), std::vector<std::string>{First_validation_message});
+
+  const json summary = json::parse(run.Out);
+  EXPECT_EQ(summary["calculated"], false);
+  ASSERT_EQ(summary["messages"].size(), 1u);
+  EXPECT_EQ(summary["messages"][0]["text"], First_validation_message);
+  EXPECT_EQ(summary["messages"][0]["ended_command"], true);
+}
+
+TEST(Cli, JsonShape) {
+  const TRun run = Run_cli({"--example", "low", "--json"});
+  const json summary = json::parse(run.Out);
+  ASSERT_TRUE(summary.is_object());
+  EXPECT_EQ(summary["inputs"]["edits"].size(), 37u);
+  EXPECT_EQ(summary["inputs"]["edits"][3], "0.21");
+  EXPECT_EQ(summary["inputs"]["converter"], "half-bridge");
+  EXPECT_EQ(summary["inputs"]["core"], "toroidal");
+  EXPECT_EQ(summary["calculated"], run.Status == 0);
+  for (const json& message : summary["messages"]) {
+    EXPECT_TRUE(message["text"].is_string());
+    EXPECT_TRUE(message["ended_command"].is_boolean());
+  }
+  EXPECT_EQ(summary["messages"].size(), run.Err_lines().size());
+  const json& results = summary["results"];
+  ASSERT_EQ(results.size(), 103u);
+  for (std::size_t k = 0; k < results.size(); ++k) {
+    EXPECT_EQ(results[k]["label"], "Label" + std::to_string(k + 1));
+    EXPECT_TRUE(results[k]["caption"].is_string());
+    EXPECT_TRUE(results[k]["visible"].is_boolean());
+  }
+  EXPECT_EQ(results[2]["hint"], "КПД трансформатора, %");
+}
+
+// A window messenger that answers Yes and keeps the messages.
+struct TYes_messenger : korvellan::TMessenger {
+  std::vector<std::string> Messages;
+  void Show_message(const std::string& text) override { Messages.push_back(text); }
+  bool Ask_question(const std::string&) override { return true; }
+};
+
+TEST(Cli, ReportIsWhatSaveAsWritesToFileOrStandardOutput) {
+  using namespace korvellan;
+  for (const TExample_design example :
+       {Low_frequency_example, Mid_frequency_example, High_frequency_example}) {
+    const char* name[] = {"low", "mid", "high"};
+    SCOPED_TRACE(name[example]);
+    TScratch_folder folder;
+    TMain_form form;
+    TYes_messenger window;
+    Load_example(example, form, window, '.');
+    const bool calculated = To_calculate(form, window, '.');
+    ASSERT_TRUE(Save_report_as(form, (folder.Path / "window.txt").string(), '.', window));
+
+    const TRun to_file = Run_cli({"--example", name[example], "--report", "cli.txt"}, folder.Path);
+    EXPECT_EQ(to_file.Status, calculated ? 0 : 1);
+    EXPECT_TRUE(to_file.Out.empty());
+    EXPECT_EQ(Read(folder.Path / "cli.txt"), Read(folder.Path / "window.txt"));
+    EXPECT_EQ(to_file.Err_lines(), window.Messages);
+
+    const TRun to_output = Run_cli({"--example", name[example], "--report", "-"}, folder.Path);
+    EXPECT_EQ(to_output.Out, Read(folder.Path / "window.txt"));
+  }
+}
+
+TEST(Cli, ReportThatCannotBeWrittenEndsWithStatus3) {
+  TScratch_folder folder;
+  const TRun run = Run_cli({"--example", "low", "--report", "missing/report.txt", "--json"}, folder.Path);
+  EXPECT_EQ(run.Status, 3);
+  ASSERT_FALSE(run.Err_lines().empty());
+  EXPECT_EQ(run.Err_lines().back(), Cannot_create_message);
+  const json summary = json::parse(run.Out);
+  EXPECT_EQ(summary["messages"].back()["text"], Cannot_create_message);
+  EXPECT_EQ(summary["messages"].back()["ended_command"], true);
+}
+
+TEST(Cli, DecimalSeparatorOfTheLocale) {
+  TScratch_folder locales;
+  const std::string command = "localedef -i ru_RU -f UTF-8 " + (locales.Path / "ru_RU.UTF-8").string() +
+                              " >/dev/null 2>&1";
+  if (std::system(command.c_str()) != 0 || !fs::exists(locales.Path / "ru_RU.UTF-8"))
+    GTEST_SKIP() << "cannot build a locale with a decimal comma here";
+  const TRun comma = Run_cli({"--example", "low", "--json"}, KORVELLAN_TEST_DATA, "ru_RU.UTF-8",
+                         locales.Path.string());
+  const json summary = json::parse(comma.Out);
+  EXPECT_EQ(summary["inputs"]["edits"][3], "0,21");
+  EXPECT_EQ(summary["inputs"]["edits"][27], "0,15");
+  EXPECT_EQ(comma.Status, Run_cli({"--example", "low"}).Status) << comma.Err;
+}
+
+// Golden reports: each line of tests/data/golden.list names a report file
+// and the korvellan-cli arguments that produce it (run in tests/data).
+// scripts/regenerate-golden-reports.sh rewrites them.
+TEST(Cli, GoldenReports) {
+  std::ifstream list(fs::path(KORVELLAN_TEST_DATA) / "golden.list");
+  ASSERT_TRUE(list);
+  int cases = 0;
+  for (std::string line; std::getline(list, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    std::string name;
+    words >> name;
+    std::vector<std::string> arguments{std::istream_iterator<std::string>(words), {}};
+    SCOPED_TRACE(name);
+    ++cases;
+    TScratch_folder folder;
+    const fs::path report = folder.Path / "report.txt";
+    arguments.insert(arguments.end(), {"--report", report.string()});
+    const TRun run = Run_cli(arguments);
+    EXPECT_NE(run.Status, 2) << run.Err;
+    EXPECT_NE(run.Status, 3) << run.Err;
+    const fs::path golden = fs::path(KORVELLAN_TEST_DATA) / (name + ".txt");
+    ASSERT_TRUE(fs::exists(golden)) << "missing " << golden
+                                    << ": run scripts/regenerate-golden-reports.sh";
+    EXPECT_TRUE(Read(report) == Read(golden))
+        << name << ".txt differs; compare with: korvellan-cli " << line.substr(name.size());
+  }
+  EXPECT_GT(cases, 0);
+}
+
+}  // namespace
