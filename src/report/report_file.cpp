@@ -143,9 +143,7 @@ TWrite_status Write_file_safely(const std::string& path, std::string_view bytes)
     if (!S_ISREG(existing.st_mode)) return Write_in_place(path, bytes);
     // A write-protected report stays as it is, although its folder would
     // let us replace it.
-    const int probe = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    if (probe < 0) return Status_of(errno);
-    ::close(probe);
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return Status_of(errno);
     // Through a symbolic link, the file it names is replaced, not the link.
     if (char* resolved = ::realpath(path.c_str(), nullptr)) {
       target = resolved;
