@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,6 +21,9 @@
 #include <memory>
 
 #include "design/calculation.h"
+#include "design/examples.h"
+#include "design/locale_separator.h"
+#include "report/report_file.h"
 #include "design/texts.h"
 #include "ui/about_program.h"
 #include "ui/desktop_shell.h"
@@ -219,9 +223,7 @@ TCalculation_of_the_transformer::TCalculation_of_the_transformer(TMessenger* mes
                  Qt::MSWindowsFixedSizeDialogHint);
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  const QLocale locale;
-  const QString point = locale.decimalPoint();
-  Separator = point.isEmpty() ? '.' : point.at(0).toLatin1();
+  Separator = Locale_decimal_separator();
 
   Choose_report_file = [this] { return Save_dialog(); };
 
@@ -607,14 +609,31 @@ void TCalculation_of_the_transformer::To_calculateClick() {
   Run_command([this] { To_calculate(Form_model, *Messenger, Separator); });
 }
 
-void TCalculation_of_the_transformer::To_save_asClick() {}
+void TCalculation_of_the_transformer::To_save_asClick() {
+  const QString path = Choose_report_file();
+  if (path.isEmpty()) return;
+  Run_command([this, &path] {
+    Save_report_as(Form_model, QFile::encodeName(path).toStdString(), Separator, *Messenger);
+  });
+}
 
 void TCalculation_of_the_transformer::ExitClick() { QApplication::quit(); }
 
-void TCalculation_of_the_transformer::Clearing_of_dataClick() {}
-void TCalculation_of_the_transformer::The_low_frequency_transformerClick() {}
-void TCalculation_of_the_transformer::The_mid_frequency_transformerClick() {}
-void TCalculation_of_the_transformer::The_high_frequency_transformerClick() {}
+void TCalculation_of_the_transformer::Clearing_of_dataClick() {
+  Run_command([this] { korvellan::Clearing_of_dataClick(Form_model, *Messenger); });
+}
+
+void TCalculation_of_the_transformer::The_low_frequency_transformerClick() {
+  Run_command([this] { Load_example(Low_frequency_example, Form_model, *Messenger, Separator); });
+}
+
+void TCalculation_of_the_transformer::The_mid_frequency_transformerClick() {
+  Run_command([this] { Load_example(Mid_frequency_example, Form_model, *Messenger, Separator); });
+}
+
+void TCalculation_of_the_transformer::The_high_frequency_transformerClick() {
+  Run_command([this] { Load_example(High_frequency_example, Form_model, *Messenger, Separator); });
+}
 void TCalculation_of_the_transformer::File_of_the_informationClick() {
   Run_command([this] { Open_help_file(*Messenger, *Shell); });
 }

@@ -98,6 +98,7 @@ class TMain_window_test : public QObject {
     edit->setFocus();
     edit->setText("123");
     edit->setCursorPosition(0);
+    Messenger.Answer = false;  // keep the data
     QSignalSpy clear(Window->Action("Clearing_of_data"), &QAction::triggered);
     QSignalSpy help(Window->Action("File_of_the_information"), &QAction::triggered);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -105,6 +106,8 @@ class TMain_window_test : public QObject {
     QCOMPARE(edit->text(), QString("123"));
     QCOMPARE(clear.count(), 1);
     QCOMPARE(help.count(), 1);
+    QCOMPARE(Messenger.Questions.size(), std::size_t(1));
+    QCOMPARE(Messenger.Questions[0], std::string("Все данные будут стёрты. Продолжить?"));
   }
 
   void typing_wipes_shown_results() {

@@ -1,0 +1,170 @@
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/main_window.h"
+#include "design/examples.h"
+#include "recording_messenger.h"
+#include "report/report.h"
+#include "ui/picture.h"
+
+using namespace korvellan;
+
+class TCommands_test : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Messenger = TRecording_messenger{};
+    Window = new TCalculation_of_the_transformer(&Messenger);
+    Window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Window));
+  }
+  void cleanup() { delete Window; }
+
+  void calculate_on_a_fresh_window_shows_the_first_message_only() {
+    QTest::keyClick(Window, Qt::Key_F9);
+    QCOMPARE(Messenger.Messages.size(), std::size_t(1));
+    QVERIFY(Messenger.Messages[0].find("Минимальное постоянное напряжение") != std::string::npos);
+    for (int number = 1; number <= Result_label_count; ++number)
+      QVERIFY(!Window->Result_label(number)->isVisible());
+  }
+
+  void examples_run_to_their_end_and_show_the_main_results_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("low") << int(Qt::Key_F4) << 7;
+    QTest::newRow("mid") << int(Qt::Key_F5) << 2;
+    QTest::newRow("high") << int(Qt::Key_F6) << 3;
+  }
+  void examples_run_to_their_end_and_show_the_main_results() {
+    QFETCH(int, key);
+    QFETCH(int, outputs);
+    QTest::keyClick(Window, Qt::Key(key));
+    QCOMPARE(Messenger.Questions.size(), std::size_t(1));
+    QTest::keyClick(Window, Qt::Key_F9);
+    QVERIFY(Messenger.Messages.empty());
+    for (int number : {1, 53, 3, 4, 5, 6, 14}) QVERIFY(Window->Result_label(number)->isVisible());
+    for (int k = 0; k < Output_count; ++k) {
+      QCOMPARE(Window->Result_label(7 + k)->isVisible(), k < outputs);
+      QCOMPARE(Window->Result_label(15 + k)->isVisible(), k < outputs);
+    }
+    QVERIFY(!Window->Result_label(2)->isVisible());
+    QVERIFY(!Window->Result_label(1)->toolTip().isEmpty());
+  }
+
+  void low_frequency_example_shows_its_figures() {
+    QTest::keyClick(Window, Qt::Key_F4);
+    QTest::keyClick(Window, Qt::Key_F9);
+    QCOMPARE(Window->Result_label(1)->text(), Decimal("36.1"));
+    QCOMPARE(Window->Result_label(53)->text(), Decimal("36.1"));
+    QCOMPARE(Window->Result_label(6)->text(), QString("250"));
+    const char* turns[] = {"8", "15", "19", "24", "29", "41", "58"};
+    const char* diameters[] = {"0.76", "0.53", "0.34", "0.24", "0.21", "0.19", "0.17"};
+    for (int k = 0; k < Output_count; ++k) {
+      QCOMPARE(Window->Result_label(7 + k)->text(), QString(turns[k]));
+      QCOMPARE(Window->Result_label(15 + k)->text(), Decimal(diameters[k]));
+    }
+    QCOMPARE(Window->Result_label(14)->text(), Decimal("0.31"));
+  }
+
+  void no_leaves_everything_untouched() {
+    QTest::keyClick(Window, Qt::Key_F4);
+    QTest::keyClick(Window, Qt::Key_F9);
+    Core_button(3)->click();
+    QTest::keyClick(Window, Qt::Key_F9);  // U core with the toroid's sizes: a message
+    Messenger = TRecording_messenger{};
+    Messenger.Answer = false;
+    Window->Edit(36)->setText("7");
+    const QString before = Edit_texts();
+    for (Qt::Key key : {Qt::Key_Delete, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6}) QTest::keyClick(Window, key);
+    QCOMPARE(Messenger.Questions.size(), std::size_t(4));
+    QCOMPARE(Edit_texts(), before);
+    QCOMPARE(int(Window->Form().Core_shape()), int(U_core));
+  }
+
+  void example_goes_back_to_toroid_and_half_bridge() {
+    Converter_button(1)->click();
+    Core_button(3)->click();
+    for (int k = 3; k < 7; ++k) Window->Edit(Edit_dim_A + k)->setText("5");
+    QTest::keyClick(Window, Qt::Key_F4);
+    QVERIFY(Window->Picture(1)->isVisible());
+    QVERIFY(Window->Picture(4)->isVisible());
+    QVERIFY(!Window->Picture(7)->isVisible());
+    for (int k = 3; k < 7; ++k) {
+      QVERIFY(!Window->Edit(Edit_dim_A + k)->isEnabled());
+      QCOMPARE(Window->Edit(Edit_dim_A + k)->text(), QString("0"));
+    }
+    QCOMPARE(Window->Edit(3)->text(), Decimal("0.21"));
+    QCOMPARE(Window->Edit(27)->text(), Decimal("0.15"));
+  }
+
+  void loading_the_same_example_again_still_wipes_results() {
+    QTest::keyClick(Window, Qt::Key_F5);
+    QTest::keyClick(Window, Qt::Key_F9);
+    QVERIFY(Window->Result_label(1)->isVisible());
+    QTest::keyClick(Window, Qt::Key_F5);
+    QCOMPARE(Messenger.Questions.size(), std::size_t(2));
+    QVERIFY(!Window->Result_label(1)->isVisible());
+    QCOMPARE(Window->Result_label(1)->text(), QString("0"));
+  }
+
+  void save_as_writes_the_report_and_asks_before_overwriting() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.txt");
+    Window->Choose_report_file = [&] { return path; };
+    QTest::keyClick(Window, Qt::Key_F4);
+    QTest::keyClick(Window, Qt::Key_F9);
+    QTest::keyClick(Window, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(Messenger.Messages.empty());
+    const std::string expected =
+        Report_file_bytes(Report_text(Window->Form(), Window->Decimal_separator()));
+    QCOMPARE(Read(path), QByteArray::fromStdString(expected));
+
+    // Declined overwrite: the file stays as it was.
+    Window->Edit(0)->setText("300");
+    Messenger.Answer = false;
+    QTest::keyClick(Window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Messenger.Questions.back(),
+             "Перезаписать существующий файл " + path.toStdString() + " ?");
+    QCOMPARE(Read(path), QByteArray::fromStdString(expected));
+
+    // Cancelled dialog: nothing happens.
+    const std::size_t questions = Messenger.Questions.size();
+    Window->Choose_report_file = [] { return QString(); };
+    QTest::keyClick(Window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Messenger.Questions.size(), questions);
+  }
+
+ private:
+  QString Decimal(const char* text) const {
+    return QString(text).replace('.', QChar(Window->Decimal_separator()));
+  }
+  static QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  QString Edit_texts() const {
+    QString texts;
+    for (int index = 0; index < Edit_count; ++index) texts += Window->Edit(index)->text() + "|";
+    return texts;
+  }
+  QRadioButton* Button(const char* group, int item) {
+    return Window->findChild<QWidget*>(group)->findChildren<QRadioButton*>().at(item);
+  }
+  QRadioButton* Converter_button(int item) {
+    return Button("RadioGroup1_calculation_of_the_transformer", item);
+  }
+  QRadioButton* Core_button(int item) {
+    return Button("RadioGroup2_calculation_of_the_transformer", item);
+  }
+
+  TRecording_messenger Messenger;
+  TCalculation_of_the_transformer* Window = nullptr;
+};
+
+QTEST_MAIN(TCommands_test)
+#include "tst_commands.moc"
