@@ -135,6 +135,23 @@ class TMain_window_test : public QObject {
     QTRY_VERIFY(Window->statusBar()->currentMessage().contains(QString::fromUtf8("50% ... 75%")));
   }
 
+  void focus_runs_through_the_inputs_in_order() {
+    auto* converter = Window->findChild<QWidget*>("RadioGroup1_calculation_of_the_transformer");
+    auto* shape = Window->findChild<QWidget*>("RadioGroup2_calculation_of_the_transformer");
+    QVERIFY(converter->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Window->Edit(0));
+    Window->Edit(29)->setFocus();
+    QTest::keyClick(Window->Edit(29), Qt::Key_Tab);
+    QVERIFY(shape->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Window->Edit(30));
+    // D ... G are disabled for the toroid: after C the focus goes round.
+    Window->Edit(32)->setFocus();
+    QTest::keyClick(Window->Edit(32), Qt::Key_Tab);
+    QVERIFY(converter->isAncestorOf(QApplication::focusWidget()));
+  }
+
   void highlighted_menu_item_shows_its_hint() {
     auto* menu = Window->findChild<QMenu*>("Calculation");
     menu->popup(Window->mapToGlobal(QPoint(10, 10)));
