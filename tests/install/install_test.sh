@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary folder and checks that every file lands
+# where a desktop expects it. Usage: install_test.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+DESTDIR="$root" cmake --install "$build" --prefix /usr >/dev/null
+expected=(
+  usr/bin/korvellan
+  usr/bin/korvellan-cli
+  usr/share/applications/korvellan.desktop
+  usr/share/icons/hicolor/scalable/apps/korvellan.svg
+)
+if command -v chmcmd >/dev/null; then expected+=("usr/bin/Help for Korvellan.chm"); fi
+for file in "${expected[@]}"; do
+  [ -e "$root/$file" ] || { echo "missing after install: /$file"; exit 1; }
+done
+grep -q '^Exec=korvellan$' "$root/usr/share/applications/korvellan.desktop"
+grep -q '^Categories=.*Electronics' "$root/usr/share/applications/korvellan.desktop"
+grep -q '^Name\[ru\]=' "$root/usr/share/applications/korvellan.desktop"
+"$root/usr/bin/korvellan-cli" --example low >/dev/null
+echo "installed layout is complete"
