@@ -27,6 +27,12 @@ inline float Store(long double value) {
   return stored;
 }
 
+// Rounds a value to the float that is stored without testing the flags, for
+// loops and stages that test them before every message and at their end: no
+// step depends on a faulted value in any way that shows before the next test,
+// so the command ends with the same message either way.
+inline float Keep(long double value) { return static_cast<float>(value); }
+
 // A value kept in extended precision (not rounded to a float).
 inline long double Store_extended(long double value) {
   volatile long double stored = value;

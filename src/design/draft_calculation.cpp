@@ -23,11 +23,6 @@ X Power(X base, X exponent) {
   return std::exp(static_cast<double>(exponent * X(std::log(static_cast<double>(base)))));
 }
 
-// Rounds a value to the float that is stored. The fault flags are tested
-// before every message of a stage and at its end rather than at every stored
-// value: no step depends on a faulted value in any way that shows before the
-// next test, so the command ends with the same message either way.
-float Keep(X value) { return static_cast<float>(value); }
 
 // Round half up of a quotient: the quotient is stored first.
 float Round_turns(X quotient) {

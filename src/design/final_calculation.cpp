@@ -86,13 +86,13 @@ long double Magnetising_factor(const TDesign_input& input) {
 }
 
 // Peak of the triangular magnetising current at the primary amplitude U, A.
-float Magnetising_current(const TCalculation& c, float voltage) {
-  return Store(voltage / (Magnetising_factor(c.Input) * c.Input.Frequency_kHz * 1000 *
-                          c.Primary_inductance * 0.001));
+long double Magnetising_current(const TCalculation& c, long double voltage) {
+  return voltage / (Magnetising_factor(c.Input) * c.Input.Frequency_kHz * 1000 *
+                    c.Primary_inductance * 0.001);
 }
 
-float Rectangular_current(const TCalculation& c, float voltage) {
-  return Store(Rectangular_factor(c.Input) * c.Input_power_amplitude / voltage);
+long double Rectangular_current(const TCalculation& c, long double voltage) {
+  return Rectangular_factor(c.Input) * c.Input_power_amplitude / voltage;
 }
 
 }  // namespace
@@ -169,18 +169,22 @@ bool Final_calculation_steps(TCalculation& c, TMessenger& messenger) {
   while (static_cast<long double>(c.Primary_voltage_max) - c.Primary_voltage_min >
          static_cast<long double>(c.Sweep_counter)) {
     if (c.Sweep_counter > Sweep_limit) {
+      Check_faults();
       messenger.Show_message(Sweep_limit_message);
       return false;
     }
-    c.Primary_current_rect = Rectangular_current(c, c.Sweep_voltage);
-    c.Primary_current_magn = Magnetising_current(c, c.Sweep_voltage);
+    // The flags are tested once after the loop (they are sticky).
+    const long double voltage = c.Sweep_voltage;
+    c.Primary_current_rect = Keep(Rectangular_current(c, voltage));
+    c.Primary_current_magn = Keep(Magnetising_current(c, voltage));
     c.Primary_current_total =
-        Store(static_cast<long double>(c.Primary_current_rect) + c.Primary_current_magn);
+        Keep(static_cast<long double>(c.Primary_current_rect) + c.Primary_current_magn);
     if (c.Primary_current_total > c.Primary_current_max)
       c.Primary_current_max = c.Primary_current_total;
-    c.Sweep_voltage = Store(static_cast<long double>(c.Sweep_voltage) + 1);
+    c.Sweep_voltage = Keep(voltage + 1);
     ++c.Sweep_counter;
   }
+  Check_faults();
 
   // 10.
   c.Primary_current_eff_max =
@@ -188,8 +192,8 @@ bool Final_calculation_steps(TCalculation& c, TMessenger& messenger) {
             c.Primary_current_max);
 
   // 11. Components at the ends of the supply range.
-  c.Primary_current_rect_max = Rectangular_current(c, c.Primary_voltage_min);
-  c.Primary_current_magn_max = Magnetising_current(c, c.Primary_voltage_max);
+  c.Primary_current_rect_max = Store(Rectangular_current(c, c.Primary_voltage_min));
+  c.Primary_current_magn_max = Store(Magnetising_current(c, c.Primary_voltage_max));
 
   // 12.
   c.Efficiency_percent = Store(static_cast<long double>(c.Efficiency_estimate) * 100);
