@@ -253,6 +253,21 @@ TCalculation_of_the_transformer::~TCalculation_of_the_transformer() {
   qApp->removeEventFilter(this);
 }
 
+QLineEdit* TCalculation_of_the_transformer::Make_edit(int index, QWidget* parent) {
+  const QFontMetrics metrics(font());
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString("Edit%1").arg(index));
+  edit->setFixedSize(metrics.horizontalAdvance("0000000") + 8, metrics.height() + 4);
+  const QString hint = QString::fromStdString(Edit_hint(index));
+  Set_hint(edit, hint);
+  edit->setToolTip(hint);
+  edit->installEventFilter(this);
+  connect(edit, &QLineEdit::textChanged, this,
+          [this, index](const QString& text) { Edit_changed(index, text); });
+  Edits[index] = edit;
+  return edit;
+}
+
 void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
   auto* box = new QGroupBox(QString::fromUtf8(Input_group_caption), central);
   box->setObjectName("GroupBox1_calculation_of_the_transformer");
@@ -269,8 +284,6 @@ void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
   box_layout->addLayout(grid);
 
   const QFontMetrics metrics(font());
-  const int edit_width = metrics.horizontalAdvance("0000000") + 8;
-  const int edit_height = metrics.height() + 4;
 
   for (int row = 0; row < static_cast<int>(std::size(Input_rows)); ++row) {
     const TInput_row& input = Input_rows[row];
@@ -279,18 +292,7 @@ void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
     Set_hint(caption, QString::fromUtf8(input.Hint ? input.Hint : input.Caption));
     grid->addWidget(caption, row, 0);
     for (int k = 0; k < input.Edit_count; ++k) {
-      const int index = input.First_edit + k;
-      auto* edit = new QLineEdit(box);
-      edit->setObjectName(QString("Edit%1").arg(index));
-      edit->setFixedSize(edit_width, edit_height);
-      const QString hint = QString::fromStdString(Edit_hint(index));
-      Set_hint(edit, hint);
-      edit->setToolTip(hint);
-      edit->installEventFilter(this);
-      connect(edit, &QLineEdit::textChanged, this,
-              [this, index](const QString& text) { Edit_changed(index, text); });
-      Edits[index] = edit;
-      grid->addWidget(edit, row, 1 + k);
+      grid->addWidget(Make_edit(input.First_edit + k, box), row, 1 + k);
     }
   }
 
@@ -369,18 +371,8 @@ void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
     letter->setAlignment(Qt::AlignCenter);
     letter->setFixedWidth(metrics.horizontalAdvance("MM"));
     Set_hint(letter, letter_hint);
-    auto* edit = new QLineEdit(core_box);
-    edit->setObjectName(QString("Edit%1").arg(index));
-    edit->setFixedSize(edit_width, edit_height);
-    const QString hint = QString::fromStdString(Edit_hint(index));
-    Set_hint(edit, hint);
-    edit->setToolTip(hint);
-    edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textChanged, this,
-            [this, index](const QString& text) { Edit_changed(index, text); });
-    Edits[index] = edit;
     dimensions->addWidget(letter, row, column, 1, 1);
-    dimensions->addWidget(edit, row, column + 1, 1, 2);
+    dimensions->addWidget(Make_edit(index, core_box), row, column + 1, 1, 2);
   }
   core_right->addStretch();
 

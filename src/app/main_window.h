@@ -66,6 +66,7 @@ class TCalculation_of_the_transformer : public QMainWindow {
   void showEvent(QShowEvent* event) override;
 
  private:
+  QLineEdit* Make_edit(int index, QWidget* parent);
   void Build_input_box(QWidget* central);
   void Build_results_box(QWidget* central);
   void Build_menu();

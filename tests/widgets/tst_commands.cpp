@@ -7,7 +7,7 @@
 
 #include "app/main_window.h"
 #include "design/examples.h"
-#include "recording_messenger.h"
+#include "../core/recording_messenger.h"
 #include "report/report.h"
 #include "ui/picture.h"
 

@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "recording_messenger.h"
+#include "../core/recording_messenger.h"
 #include "recording_shell.h"
 #include "ui/about_program.h"
 #include "ui/information.h"

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
-#include "recording_messenger.h"
+#include "../core/recording_messenger.h"
 #include "ui/picture.h"
 
 using namespace korvellan;
