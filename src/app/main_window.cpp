@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -553,6 +554,12 @@ bool TCalculation_of_the_transformer::eventFilter(QObject* watched, QEvent* even
       event->ignore();
       return true;
     }
+  }
+  // The pointer has left the window: nothing under it has a hint of ours. A
+  // menu that opens while the pointer stays on the window leaves the hint.
+  if (event->type() == QEvent::Leave && watched == this) {
+    const QWidget* under = QApplication::widgetAt(QCursor::pos());
+    if (!under || under->window() != this) statusBar()->clearMessage();
   }
   if ((event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) &&
       watched->isWidgetType()) {

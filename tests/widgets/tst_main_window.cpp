@@ -135,6 +135,15 @@ class TMain_window_test : public QObject {
     QTRY_VERIFY(Window->statusBar()->currentMessage().contains(QString::fromUtf8("50% ... 75%")));
   }
 
+  void hint_goes_when_the_pointer_leaves_the_window() {
+    QTest::mouseMove(Window->Edit(3));
+    QTRY_VERIFY(!Window->statusBar()->currentMessage().isEmpty());
+    QCursor::setPos(Window->frameGeometry().bottomRight() + QPoint(40, 40));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(Window, &leave);
+    QCOMPARE(Window->statusBar()->currentMessage(), QString());
+  }
+
   void focus_runs_through_the_inputs_in_order() {
     auto* converter = Window->findChild<QWidget*>("RadioGroup1_calculation_of_the_transformer");
     auto* shape = Window->findChild<QWidget*>("RadioGroup2_calculation_of_the_transformer");
