@@ -7,23 +7,18 @@
 
 #include "app/main_window.h"
 #include "design/examples.h"
-#include "../core/recording_messenger.h"
+#include "window_fixture.h"
 #include "report/report.h"
 #include "ui/picture.h"
 
 using namespace korvellan;
 
-class TCommands_test : public QObject {
+class TCommands_test : public QObject, private TWindow_fixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Messenger = TRecording_messenger{};
-    Window = new TCalculation_of_the_transformer(&Messenger);
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window));
-  }
-  void cleanup() { delete Window; }
+  void init() { QVERIFY(Open()); }
+  void cleanup() { Close(); }
 
   void calculate_on_a_fresh_window_shows_the_first_message_only() {
     QTest::keyClick(Window, Qt::Key_F9);
@@ -152,18 +147,7 @@ class TCommands_test : public QObject {
     for (int index = 0; index < Edit_count; ++index) texts += Window->Edit(index)->text() + "|";
     return texts;
   }
-  QRadioButton* Button(const char* group, int item) {
-    return Window->findChild<QWidget*>(group)->findChildren<QRadioButton*>().at(item);
-  }
-  QRadioButton* Converter_button(int item) {
-    return Button("RadioGroup1_calculation_of_the_transformer", item);
-  }
-  QRadioButton* Core_button(int item) {
-    return Button("RadioGroup2_calculation_of_the_transformer", item);
-  }
 
-  TRecording_messenger Messenger;
-  TCalculation_of_the_transformer* Window = nullptr;
 };
 
 QTEST_MAIN(TCommands_test)

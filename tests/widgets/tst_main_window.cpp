@@ -8,22 +8,17 @@
 #include <QtTest>
 
 #include "app/main_window.h"
-#include "../core/recording_messenger.h"
+#include "window_fixture.h"
 #include "ui/picture.h"
 
 using namespace korvellan;
 
-class TMain_window_test : public QObject {
+class TMain_window_test : public QObject, private TWindow_fixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Messenger = TRecording_messenger{};
-    Window = new TCalculation_of_the_transformer(&Messenger);
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window));
-  }
-  void cleanup() { delete Window; }
+  void init() { QVERIFY(Open()); }
+  void cleanup() { Close(); }
 
   void start_state() {
     QCOMPARE(Window->objectName(), QString("Calculation_of_the_transformer"));
@@ -172,9 +167,6 @@ class TMain_window_test : public QObject {
     menu->close();
   }
 
- private:
-  TRecording_messenger Messenger;
-  TCalculation_of_the_transformer* Window = nullptr;
 };
 
 QTEST_MAIN(TMain_window_test)

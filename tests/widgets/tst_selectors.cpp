@@ -4,22 +4,17 @@
 #include <QtTest>
 
 #include "app/main_window.h"
-#include "../core/recording_messenger.h"
+#include "window_fixture.h"
 #include "ui/picture.h"
 
 using namespace korvellan;
 
-class TSelectors_test : public QObject {
+class TSelectors_test : public QObject, private TWindow_fixture {
   Q_OBJECT
 
  private slots:
-  void init() {
-    Messenger = TRecording_messenger{};
-    Window = new TCalculation_of_the_transformer(&Messenger);
-    Window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(Window));
-  }
-  void cleanup() { delete Window; }
+  void init() { QVERIFY(Open()); }
+  void cleanup() { Close(); }
 
   void core_shape_shows_its_drawing_and_fields_data() {
     QTest::addColumn<int>("item");
@@ -88,15 +83,6 @@ class TSelectors_test : public QObject {
   }
 
  private:
-  QRadioButton* Button(const char* group, int item) {
-    return Window->findChild<QWidget*>(group)->findChildren<QRadioButton*>().at(item);
-  }
-  QRadioButton* Converter_button(int item) {
-    return Button("RadioGroup1_calculation_of_the_transformer", item);
-  }
-  QRadioButton* Core_button(int item) {
-    return Button("RadioGroup2_calculation_of_the_transformer", item);
-  }
   void Show_a_result() {
     Window->Form().Results.Label(1).Caption = "36.1";
     Window->Form().Results.Label(1).Visible = true;
@@ -104,8 +90,6 @@ class TSelectors_test : public QObject {
     QVERIFY(Window->Result_label(1)->isVisible());
   }
 
-  TRecording_messenger Messenger;
-  TCalculation_of_the_transformer* Window = nullptr;
 };
 
 QTEST_MAIN(TSelectors_test)
