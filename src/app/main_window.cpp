@@ -193,10 +193,10 @@ struct TTop_menu {
   const char* Icon;
 };
 
-const TTop_menu Calculation_menu{"Calculation", "Расч&ёт", "Расчёт", "calculation"};
-const TTop_menu Options_menu{"Options", "Оп&ции", "Опции", "options"};
+const TTop_menu Calculation_menu{"Calculation", "Расч&ёт", "Расчёт", nullptr};
+const TTop_menu Options_menu{"Options", "Оп&ции", "Опции", nullptr};
 const TTop_menu Examples_menu{"Examples", "Пр&имеры", "Примеры", "examples"};
-const TTop_menu Information_menu{"The_information", "Спр&авка", "Справка", "information"};
+const TTop_menu Information_menu{"The_information", "Спр&авка", "Справка", nullptr};
 
 QIcon Menu_icon(const char* name) {
   return QIcon(QString(":/menu/%1.svg").arg(QString::fromLatin1(name)));
@@ -452,8 +452,9 @@ void TCalculation_of_the_transformer::Build_menu() {
   auto add_menu = [this](QWidget* parent_menu, const TTop_menu& text) {
     auto* menu = new QMenu(QString::fromUtf8(text.Caption), parent_menu);
     menu->setObjectName(text.Name);
-    // Menus in the menu bar show their caption; a submenu shows its picture.
-    if (parent_menu->inherits("QMenu")) menu->setIcon(Menu_icon(text.Icon));
+    // Menus in the menu bar show their caption (Qt's menu bar would show a
+    // picture instead of it); a submenu shows its picture.
+    if (text.Icon) menu->setIcon(Menu_icon(text.Icon));
     menu->menuAction()->setObjectName(QString(text.Name) + "_item");
     menu->menuAction()->setStatusTip(QString::fromUtf8(text.Hint));
     menu->setToolTipsVisible(false);
