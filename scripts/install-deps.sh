@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool x11-apps
   fp-utils
   clang libclang-rt-14-dev
-  util-linux
+  util-linux locales
 )
 
 missing=()

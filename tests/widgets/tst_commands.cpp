@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,16 @@ class TCommands_test : public QObject, private TWindow_fixture {
  private slots:
   void init() { QVERIFY(Open()); }
   void cleanup() { Close(); }
+
+  // Run once more by ctest under a locale with a decimal comma: the examples
+  // are written with it and read back by the calculation.
+  void decimal_separator_of_the_locale() {
+    const QByteArray expected = qgetenv("KORVELLAN_EXPECT_SEPARATOR");
+    if (expected.isEmpty()) QSKIP("run under the C locale");
+    if (!QDir(qEnvironmentVariable("LOCPATH") + "/ru_RU.UTF-8").exists())
+      QSKIP("no locale with a decimal comma could be built here");
+    QCOMPARE(Window->Decimal_separator(), expected.at(0));
+  }
 
   void calculate_on_a_fresh_window_shows_the_first_message_only() {
     QTest::keyClick(Window, Qt::Key_F9);
