@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -217,7 +218,7 @@ float Round_whole(float value) { return Store(Nearest_whole(value)); }
 
 namespace {
 
-enum TUnit { Watt, Milliwatt, Microwatt, Millihenry, Microhenry, Unit_count };
+enum TUnit { Watt, Milliwatt, Microwatt, Millihenry, Microhenry, Unit_count, No_unit = Unit_count };
 
 // Hint of a loss or inductance label with the given unit: its base text, a
 // comma, a blank and the unit. Built once for every label and unit.
@@ -236,12 +237,54 @@ const std::string& Scaled_hint(int label, TUnit unit) {
   return table[static_cast<std::size_t>(label)][unit];
 }
 
+// How a label shows a result: the number as rounded (in the unit of the
+// hint), its digits, and the unit its hint names (No_unit: a fixed hint).
+struct TShown {
+  float Number = 0;
+  int Precision = 0;
+  int Decimals = 0;
+  TUnit Unit = No_unit;
+};
+
+// The ways a result becomes what its label shows; with the digits of a
+// Value or a Fixed they tell every caption apart.
+constexpr int Way_value(int decimals, int precision) { return 1 + 32 * decimals + precision; }
+constexpr int Way_fixed(int decimals, int precision) { return 512 + 32 * decimals + precision; }
+constexpr int Way_whole = 1024, Way_layers = 1025, Way_power = 1026, Way_loss = 1027,
+              Way_core_loss = 1028, Way_inductance = 1029;
+
+// What a label was last given, with the result, the way and the separator
+// it came from. Rounding and forming a caption depend on those alone, so a
+// label whose result did not change since the last command takes its text
+// from here. An entry is kept only when no fault flag was raised by the time
+// it was formed, so a result that faults is formed, and faults, every time.
+// One set per thread.
+struct TFormed {
+  std::uint32_t Bits = 0;
+  int Way = 0;  // 0: nothing kept
+  char Separator = 0;
+  float Number = 0;
+  TUnit Unit = No_unit;
+  TText Text{};
+};
+constinit thread_local std::array<TFormed, Result_label_count + 1> Formed{};
+
+// A caption compared with a text, byte by byte: the captions are short.
+bool Same_text(const std::string& caption, std::string_view text) {
+  if (caption.size() != text.size()) return false;
+  const char* const characters = caption.data();
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (characters[i] != text[i]) return false;
+  return true;
+}
+
 // Writes the captions and hints. The first pass (Checked false) rounds
-// without testing the fault flags and keeps its texts aside; they go into the
-// labels when the flags are clear at its end. After a fault the pass runs
+// without testing the fault flags and writes each caption at once, keeping
+// the hints aside; they go into the labels when the flags are clear at its
+// end. After a fault the reset puts back every caption, and the pass runs
 // again with Checked, testing every stored value and writing each label at
 // once, so that the labels before the fault have their new texts and the
-// others keep theirs.
+// others keep the reset ones.
 class TDisplay {
  public:
   TDisplay(TDesign_result& result, char separator, bool checked)
@@ -250,106 +293,136 @@ class TDisplay {
   float Keep(X value) { return Checked ? Store(value) : static_cast<float>(value); }
   float Rounded(float value, int decimals) { return Keep(Half_up(value, decimals)); }
 
-  // The caption's text and the number it shows.
+  // The caption's text and the number it shows. A caption that already has
+  // the text is not written again.
   void Caption(int label, std::string_view text, float value) {
-    if (Checked) {
-      Result.Label(label).Caption.assign(text);
-      Result.Label(label).Value = value;
-    } else {
-      Values[static_cast<std::size_t>(label)] = value;
-      TText& kept = Texts[static_cast<std::size_t>(label)];
-      std::copy(text.begin(), text.end(), kept.Characters.begin());
-      kept.Length = text.size();
-      Written[static_cast<std::size_t>(label)] = true;
-    }
+    TResult_label& shown = Result.Label(label);
+    if (!Same_text(shown.Caption, text)) shown.Caption.assign(text);
+    shown.Value = value;
   }
 
   void Hint(int label, TUnit unit) {
-    if (Checked) Result.Label(label).Hint = Scaled_hint(label, unit);
-    else Hints[static_cast<std::size_t>(label)] = &Scaled_hint(label, unit);
+    const std::string& hint = Scaled_hint(label, unit);
+    if (Checked) {
+      if (Result.Label(label).Hint != hint) Result.Label(label).Hint = hint;
+    } else {
+      Hints[static_cast<std::size_t>(label)] = &hint;
+    }
   }
 
-  // Puts the texts of the first pass into the labels.
+  // Puts the hints of the first pass into the labels.
   void Commit() {
     for (int n = 1; n <= Result_label_count; ++n) {
-      const auto i = static_cast<std::size_t>(n);
-      if (Written[i]) {
-        Result.Label(n).Caption.assign(Texts[i].View());
-        Result.Label(n).Value = Values[i];
-      }
+      const std::string* const hint = Hints[static_cast<std::size_t>(n)];
       // A hint is mostly the one the label already has: compared, not copied.
-      if (Hints[i] && Result.Label(n).Hint != *Hints[i]) Result.Label(n).Hint = *Hints[i];
+      if (hint && Result.Label(n).Hint != *hint) Result.Label(n).Hint = *hint;
     }
   }
 
-  void Fixed(int label, float value, int precision, int decimals) {
-    if (!Checked) {
-      // Formed in place in the kept text.
-      const auto i = static_cast<std::size_t>(label);
-      if (Fixed_text(value, precision, decimals, Separator, Texts[i])) {
-        Values[i] = value;
-        Written[i] = true;
-        return;
+  // Shows `result` in the label the given way: `shown` rounds it, unless
+  // the label was last given the same result the same way.
+  template <class TRounding>
+  void Show(int label, float result, int way, const TRounding& shown) {
+    if (Checked) {
+      Write(label, shown());
+      return;
+    }
+    TFormed& formed = Formed[static_cast<std::size_t>(label)];
+    const auto bits = std::bit_cast<std::uint32_t>(result);
+    if (formed.Way == way && formed.Bits == bits && formed.Separator == Separator) {
+      Caption(label, formed.Text.View(), formed.Number);
+      if (formed.Unit != No_unit) Hint(label, formed.Unit);
+      return;
+    }
+    formed.Way = 0;
+    const TShown s = shown();
+    if (Fixed_text(s.Number, s.Precision, s.Decimals, Separator, formed.Text)) {
+      Caption(label, formed.Text.View(), s.Number);
+      if (!Raised_faults()) {
+        formed.Bits = bits;
+        formed.Way = way;
+        formed.Separator = Separator;
+        formed.Number = s.Number;
+        formed.Unit = s.Unit;
       }
     } else {
-      TText text;
-      if (Fixed_text(value, precision, decimals, Separator, text)) {
-        Caption(label, text.View(), value);
-        return;
-      }
+      // Longer than a kept text: formed each time.
+      Caption(label, Format_fixed(s.Number, s.Precision, s.Decimals, Separator), s.Number);
     }
-    Caption(label, Format_fixed(value, precision, decimals, Separator), value);
+    if (s.Unit != No_unit) Hint(label, s.Unit);
+  }
+
+  // The caption and hint of a rounded number, formed each time.
+  void Write(int label, const TShown& s) {
+    TText text;
+    if (Fixed_text(s.Number, s.Precision, s.Decimals, Separator, text))
+      Caption(label, text.View(), s.Number);
+    else
+      Caption(label, Format_fixed(s.Number, s.Precision, s.Decimals, Separator), s.Number);
+    if (s.Unit != No_unit) Hint(label, s.Unit);
+  }
+
+  // A number already rounded to its decimals.
+  void Fixed(int label, float value, int precision, int decimals) {
+    Show(label, value, Way_fixed(decimals, precision),
+         [&] { return TShown{value, precision, decimals}; });
   }
 
   // Rounds half up to d decimals and writes the value.
   void Value(int label, float value, int decimals, int precision) {
-    Fixed(label, Rounded(value, decimals), precision, decimals);
+    Show(label, value, Way_value(decimals, precision),
+         [&] { return TShown{Rounded(value, decimals), precision, decimals}; });
   }
 
   // A whole number written as it is.
-  void Whole(int label, float value, int precision) { Fixed(label, value, precision, 0); }
+  void Whole(int label, float value, int precision) {
+    Show(label, value, Way_whole + 2048 * precision, [&] { return TShown{value, precision, 0}; });
+  }
 
-  void Layers(int label, float value) { Whole(label, Keep(Nearest_whole(value)), 18); }
+  void Layers(int label, float value) {
+    Show(label, value, Way_layers, [&] { return TShown{Keep(Nearest_whole(value)), 18, 0}; });
+  }
 
   void Power(int label, float power) {
-    if (power > 10) Value(label, power, 1, 7);
-    else Value(label, power, 3, 4);
+    Show(label, power, Way_power, [&] {
+      if (power > 10) return TShown{Rounded(power, 1), 7, 1};
+      return TShown{Rounded(power, 3), 4, 3};
+    });
   }
 
   // Watts, milliwatts or (for the winding losses) microwatts.
   void Loss(int label, float loss, bool core_loss) {
-    float shown = loss;
-    TUnit unit = Watt;
-    if (loss > 0.1) {
-    } else if (core_loss || loss > 0.001) {
-      shown = Keep(X(loss) * 1000);
-      unit = Milliwatt;
-    } else {
-      shown = Keep(X(loss) * 1000000);
-      unit = Microwatt;
-    }
-    Value(label, shown, 4, 18);
-    Hint(label, unit);
+    Show(label, loss, core_loss ? Way_core_loss : Way_loss, [&] {
+      float shown = loss;
+      TUnit unit = Watt;
+      if (loss > 0.1) {
+      } else if (core_loss || loss > 0.001) {
+        shown = Keep(X(loss) * 1000);
+        unit = Milliwatt;
+      } else {
+        shown = Keep(X(loss) * 1000000);
+        unit = Microwatt;
+      }
+      return TShown{Rounded(shown, 4), 18, 4, unit};
+    });
   }
 
   // Millihenries, or microhenries below 0.01 mH.
   void Inductance(int label, float inductance) {
-    float shown = inductance;
-    TUnit unit = Millihenry;
-    if (!(inductance >= 0.01)) {
-      shown = Keep(X(inductance) * 1000);
-      unit = Microhenry;
-    }
-    Value(label, shown, 3, 18);
-    Hint(label, unit);
+    Show(label, inductance, Way_inductance, [&] {
+      float shown = inductance;
+      TUnit unit = Millihenry;
+      if (!(inductance >= 0.01)) {
+        shown = Keep(X(inductance) * 1000);
+        unit = Microhenry;
+      }
+      return TShown{Rounded(shown, 3), 18, 3, unit};
+    });
   }
 
   TDesign_result& Result;
   char Separator;
   bool Checked;
-  std::array<TText, Result_label_count + 1> Texts;
-  std::array<bool, Result_label_count + 1> Written{};
-  std::array<float, Result_label_count + 1> Values{};
   std::array<const std::string*, Result_label_count + 1> Hints{};
 };
 
@@ -428,6 +501,24 @@ void Write_captions(const TOutcome& o, TDisplay& display) {
   }
 }
 
+// What the visibility needs of the catalogue, in a compact table.
+struct TShown_label {
+  int Label = 0;
+  int Winding = -1;
+  bool Main = false;
+};
+
+const std::array<TShown_label, Result_label_count>& Shown_labels() {
+  static const std::array<TShown_label, Result_label_count> table = [] {
+    std::array<TShown_label, Result_label_count> labels;
+    std::size_t i = 0;
+    for (const TResult_info& info : Result_catalogue())
+      labels[i++] = TShown_label{info.Label, info.Winding, info.Main};
+    return labels;
+  }();
+  return table;
+}
+
 }  // namespace
 
 bool Show_results(const TOutcome& outcome, TDesign_result& result, char decimal_separator,
@@ -452,21 +543,17 @@ bool Show_results(const TOutcome& outcome, TDesign_result& result, char decimal_
 
   // The main results; those of an output only when the output is used. The
   // others stay hidden.
-  for (const TResult_info& info : Result_catalogue()) {
-    if (!info.Main) {
-      result.Label(info.Label).Visible = false;
-      continue;
-    }
-    bool used = true;
-    if (info.Winding > 0) {
-      const TWinding_outcome& w = outcome.Winding(info.Winding);
-      used = w.Present;
+  for (const TShown_label& shown : Shown_labels()) {
+    TResult_label& label = result.Label(shown.Label);
+    bool used = shown.Main;
+    if (used && shown.Winding > 0) {
+      used = outcome.Winding(shown.Winding).Present;
       if (!used) {
-        result.Label(info.Label).Caption.assign(1, '0');
-        result.Label(info.Label).Value = 0;
+        if (!Same_text(label.Caption, "0")) label.Caption.assign(1, '0');
+        label.Value = 0;
       }
     }
-    result.Label(info.Label).Visible = used;
+    label.Visible = used;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "design/arithmetic.h"
@@ -195,6 +196,101 @@ TEST_F(Display, ArithmeticFaultShowsTheMessageAndLeavesLabelsHidden) {
   EXPECT_EQ(Result.Label(6).Caption, "0");       // after it: still the reset caption
   for (int label = 1; label <= Result_label_count; ++label)
     EXPECT_FALSE(Result.Label(label).Visible) << label;
+}
+
+// The labels keep nothing of an earlier command: one set of labels shown
+// step after step holds, at every step, what that step alone shows, whatever
+// the separator, the results, the outputs in use or a reset between them.
+TEST_F(Display, EveryCommandShowsItsOwnResults) {
+  struct TStep {
+    const char* Name;
+    void (*Change)(TOutcome&);
+    char Separator;
+    bool Reset_before;  // as an edited input does
+    std::vector<std::pair<int, const char*>> Captions;
+    std::vector<std::pair<int, bool>> Visible;
+  };
+  const auto same = [](TOutcome&) {};
+  const TStep steps[] = {
+      {"first", same, '.', false, {{53, "12.5"}, {7, "1"}, {8, "0"}, {16, "0"}, {64, "50.0000"}}, {{8, false}}},
+      {"again", same, '.', false, {{53, "12.5"}, {7, "1"}, {64, "50.0000"}}, {{7, true}}},
+      {"decimal comma", same, ',', false, {{53, "12,5"}, {15, "0,30"}, {64, "50,0000"}, {6, "250"}}, {}},
+      {"point again", same, '.', false, {{53, "12.5"}, {15, "0.30"}, {64, "50.0000"}}, {}},
+      {"after a reset", same, '.', true, {{53, "12.5"}, {2, "1.000000"}, {4, "185.2"}, {87, "3"}}, {}},
+      {"output 2 in use",
+       [](TOutcome& o) {
+         o.Windings[2].Present = true;
+         o.Windings[2].Strands = 1;
+         o.Windings[2].Strand_diameter = 0.3f;
+         o.Windings[2].Inductance = 0.004f;
+         o.Windings[2].Copper_loss = 0.5f;
+       },
+       ',', false, {{8, "10"}, {16, "0,30"}, {96, "4,000"}, {65, "0,5000"}}, {{8, true}, {16, true}}},
+      {"output 2 dropped again", same, ',', false, {{8, "0"}, {16, "0"}, {96, "0"}, {65, "0,0000"}},
+       {{8, false}, {16, false}}},
+      {"other numbers",
+       [](TOutcome& o) {
+         o.Value(TScalar::Load_power_amplitude) = 13.25f;
+         o.Windings[1].Copper_loss = 0.5f;  // watts now
+         o.Windings[1].Turns = 0.5f;        // no whole turn: 0
+       },
+       '.', false, {{53, "13.3"}, {64, "0.5000"}, {7, "0"}, {1, "10.000"}}, {{7, true}}},
+      {"first numbers again", same, '.', true, {{53, "12.5"}, {64, "50.0000"}, {7, "1"}}, {}},
+  };
+  for (const TStep& step : steps) {
+    TOutcome o = Sample_results();
+    step.Change(o);
+    if (step.Reset_before) Reset_results(Result);
+    ASSERT_TRUE(Show_results(o, Result, step.Separator, Messenger)) << step.Name;
+    for (const auto& [label, caption] : step.Captions)
+      EXPECT_EQ(Result.Label(label).Caption, caption) << step.Name << ": Label" << label;
+    for (const auto& [label, visible] : step.Visible)
+      EXPECT_EQ(Result.Label(label).Visible, visible) << step.Name << ": Label" << label;
+    // The units of the hints follow the numbers.
+    EXPECT_EQ(Result.Label(64).Hint,
+              std::string("Мощность потерь на омическое сопротивление во вторичной обмотке на 1 выходе, ") +
+                  (o.Windings[1].Copper_loss > 0.1f ? "Вт" : "мВт"))
+        << step.Name;
+    // Every caption and hint is what a fresh set of labels gets.
+    TDesign_result fresh = Initial_results();
+    ASSERT_TRUE(Show_results(o, fresh, step.Separator, Messenger));
+    for (int n = 1; n <= Result_label_count; ++n) {
+      EXPECT_EQ(Result.Label(n).Caption, fresh.Label(n).Caption) << step.Name << ": Label" << n;
+      EXPECT_EQ(Result.Label(n).Value, fresh.Label(n).Value) << step.Name << ": Label" << n;
+      // An output inductance shown as 0 keeps the unit of the command before.
+      const bool kept_hint = n >= 95 && n <= 101 && fresh.Label(n).Caption == "0";
+      if (!kept_hint) {
+        EXPECT_EQ(Result.Label(n).Hint, fresh.Label(n).Hint) << step.Name << ": Label" << n;
+      }
+      EXPECT_EQ(Result.Label(n).Visible, fresh.Label(n).Visible) << step.Name << ": Label" << n;
+    }
+  }
+  EXPECT_TRUE(Messenger.Messages.empty());
+}
+
+// A result that faults faults at every command, also after the same results
+// were shown without it, and the next sound command shows all again.
+TEST_F(Display, AFaultIsFoundAtEveryCommand) {
+  TOutcome sound = Sample_results();
+  TOutcome faulty = Sample_results();
+  faulty.Windings[3].Copper_loss = std::numeric_limits<float>::signaling_NaN();
+  ASSERT_TRUE(Show_results(sound, Result, '.', Messenger));
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Clear_faults();
+    EXPECT_FALSE(Show_results(faulty, Result, '.', Messenger)) << attempt;
+    EXPECT_EQ(Result.Label(64).Caption, "50.0000") << attempt;  // before the fault
+    EXPECT_EQ(Result.Label(66).Caption, "0") << attempt;        // after it
+    EXPECT_EQ(Result.Label(66).Hint,
+              "Мощность потерь на омическое сопротивление во вторичной обмотке на 3 выходе, Вт")
+        << attempt;
+  }
+  EXPECT_EQ(Messenger.Messages.size(), 2u);
+  Clear_faults();
+  ASSERT_TRUE(Show_results(sound, Result, '.', Messenger));
+  EXPECT_EQ(Result.Label(66).Caption, "500.0000");
+  EXPECT_EQ(Result.Label(66).Hint,
+            "Мощность потерь на омическое сопротивление во вторичной обмотке на 3 выходе, мкВт");
+  EXPECT_TRUE(Result.Label(1).Visible);
 }
 
 }  // namespace
