@@ -76,7 +76,8 @@ bool To_calculate(TMain_form& form, TMessenger& messenger, char decimal_separato
   // The outcome of the last command lends its storage to this one.
   TOutcome outcome;
   if (form.Last_calculation) outcome = std::move(form.Last_calculation->Outcome);
-  const TMain_form::TReading read = Reading_of(form, decimal_separator);
+  // Nothing below reads the edits again, so the kept reading stays as it is.
+  const TMain_form::TReading& read = Reading_of(form, decimal_separator);
   Calculate(read.Design, read.Statuses, outcome);
   Show_in_window(outcome, form, messenger);
   // A completed calculation writes every caption and the visibility of every
@@ -87,7 +88,12 @@ bool To_calculate(TMain_form& form, TMessenger& messenger, char decimal_separato
   else
     Reset_results(form.Results);
   // Kept after the messages, which may have changed unused edits.
-  form.Last_calculation.emplace(TMain_form::TCalculated{read.Design, std::move(outcome)});
+  if (form.Last_calculation) {
+    form.Last_calculation->Design = read.Design;
+    form.Last_calculation->Outcome = std::move(outcome);
+  } else {
+    form.Last_calculation.emplace(read.Design, std::move(outcome));
+  }
   return shown;
 }
 

@@ -247,9 +247,8 @@ struct TShown {
 };
 
 // The ways a result becomes what its label shows; with the digits of a
-// Value or a Fixed they tell every caption apart.
+// Value they tell every caption apart.
 constexpr int Way_value(int decimals, int precision) { return 1 + 32 * decimals + precision; }
-constexpr int Way_fixed(int decimals, int precision) { return 512 + 32 * decimals + precision; }
 constexpr int Way_whole = 1024, Way_layers = 1025, Way_power = 1026, Way_loss = 1027,
               Way_core_loss = 1028, Way_inductance = 1029;
 
@@ -306,33 +305,35 @@ class TDisplay {
     if (Checked) {
       if (Result.Label(label).Hint != hint) Result.Label(label).Hint = hint;
     } else {
-      Hints[static_cast<std::size_t>(label)] = &hint;
+      Hints[Hint_count++] = {label, &hint};
     }
   }
 
   // Puts the hints of the first pass into the labels.
   void Commit() {
-    for (int n = 1; n <= Result_label_count; ++n) {
-      const std::string* const hint = Hints[static_cast<std::size_t>(n)];
+    for (std::size_t i = 0; i < Hint_count; ++i) {
+      const auto [label, hint] = Hints[i];
       // A hint is mostly the one the label already has: compared, not copied.
-      if (hint && Result.Label(n).Hint != *hint) Result.Label(n).Hint = *hint;
+      if (Result.Label(label).Hint != *hint) Result.Label(label).Hint = *hint;
     }
   }
 
   // Shows `result` in the label the given way: `shown` rounds it, unless
-  // the label was last given the same result the same way.
+  // the label was last given the same result the same way. Gives the number
+  // shown.
   template <class TRounding>
-  void Show(int label, float result, int way, const TRounding& shown) {
+  float Show(int label, float result, int way, const TRounding& shown) {
     if (Checked) {
-      Write(label, shown());
-      return;
+      const TShown s = shown();
+      Write(label, s);
+      return s.Number;
     }
     TFormed& formed = Formed[static_cast<std::size_t>(label)];
     const auto bits = std::bit_cast<std::uint32_t>(result);
     if (formed.Way == way && formed.Bits == bits && formed.Separator == Separator) {
       Caption(label, formed.Text.View(), formed.Number);
       if (formed.Unit != No_unit) Hint(label, formed.Unit);
-      return;
+      return formed.Number;
     }
     formed.Way = 0;
     const TShown s = shown();
@@ -350,6 +351,7 @@ class TDisplay {
       Caption(label, Format_fixed(s.Number, s.Precision, s.Decimals, Separator), s.Number);
     }
     if (s.Unit != No_unit) Hint(label, s.Unit);
+    return s.Number;
   }
 
   // The caption and hint of a rounded number, formed each time.
@@ -362,15 +364,9 @@ class TDisplay {
     if (s.Unit != No_unit) Hint(label, s.Unit);
   }
 
-  // A number already rounded to its decimals.
-  void Fixed(int label, float value, int precision, int decimals) {
-    Show(label, value, Way_fixed(decimals, precision),
-         [&] { return TShown{value, precision, decimals}; });
-  }
-
-  // Rounds half up to d decimals and writes the value.
-  void Value(int label, float value, int decimals, int precision) {
-    Show(label, value, Way_value(decimals, precision),
+  // Rounds half up to d decimals and writes the value; gives the number shown.
+  float Value(int label, float value, int decimals, int precision) {
+    return Show(label, value, Way_value(decimals, precision),
          [&] { return TShown{Rounded(value, decimals), precision, decimals}; });
   }
 
@@ -423,7 +419,13 @@ class TDisplay {
   TDesign_result& Result;
   char Separator;
   bool Checked;
-  std::array<const std::string*, Result_label_count + 1> Hints{};
+  // The hints of the first pass in the order written; a label at most once.
+  struct TKept_hint {
+    int Label;
+    const std::string* Text;
+  };
+  std::array<TKept_hint, Result_label_count> Hints;
+  std::size_t Hint_count = 0;
 };
 
 void Write_captions(const TOutcome& o, TDisplay& display) {
@@ -450,10 +452,8 @@ void Write_captions(const TOutcome& o, TDisplay& display) {
   }
   display.Value(label(Primary_strand_diameter), primary.Strand_diameter, 2, 18);
   TPer_output strand_diameter{};  // as shown, for the inductance condition
-  for (int k = 0; k < Output_count; ++k) {
-    strand_diameter[k] = display.Rounded(winding(k).Strand_diameter, 2);
-    display.Fixed(output(Output_strand_diameter, k), strand_diameter[k], 18, 2);
-  }
+  for (int k = 0; k < Output_count; ++k)
+    strand_diameter[k] = display.Value(output(Output_strand_diameter, k), winding(k).Strand_diameter, 2, 18);
   display.Value(label(Current_density), o.Value(TScalar::Current_density), 3, 8);
   display.Value(label(Form_factor), o.Value(TScalar::Form_factor), 3, 8);
   for (int k = 0; k < Output_count; ++k)
