@@ -15,6 +15,11 @@ constexpr double Quarter_pi = 0.7853981633974483;
 
 struct TArithmetic_fault {};
 
+// Set while a calculation runs with its fault tests deferred (see
+// TDeferred_fault_tests), and whether a fault was raised on the way.
+inline constinit thread_local bool Fault_tests_deferred = false;
+inline constinit thread_local bool Deferred_fault_raised = false;
+
 constexpr int Fault_flags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -34,6 +39,7 @@ inline int Raised_faults() {
 
 // Starts a guarded stage.
 inline void Clear_faults() {
+  if (Fault_tests_deferred && Raised_faults()) Deferred_fault_raised = true;
   unsigned int control_status;
   __asm__ volatile("fnclex");
   __asm__ volatile("stmxcsr %0" : "=m"(control_status));
@@ -42,7 +48,10 @@ inline void Clear_faults() {
 }
 #else
 inline int Raised_faults() { return std::fetestexcept(Fault_flags); }
-inline void Clear_faults() { std::feclearexcept(FE_ALL_EXCEPT); }
+inline void Clear_faults() {
+  if (Fault_tests_deferred && Raised_faults()) Deferred_fault_raised = true;
+  std::feclearexcept(FE_ALL_EXCEPT);
+}
 #endif
 
 inline void Check_faults() {
@@ -51,6 +60,7 @@ inline void Check_faults() {
 
 // Rounds an extended-precision value to the float that is stored.
 inline float Store(long double value) {
+  if (Fault_tests_deferred) return static_cast<float>(value);
   // The volatile store keeps the conversion ahead of the flag test.
   volatile float stored = static_cast<float>(value);
   Check_faults();
@@ -65,9 +75,31 @@ inline float Keep(long double value) { return static_cast<float>(value); }
 
 // A value kept in extended precision (not rounded to a float).
 inline long double Store_extended(long double value) {
+  if (Fault_tests_deferred) return value;
   volatile long double stored = value;
   Check_faults();
   return stored;
 }
+
+// Runs a calculation with the fault tests deferred: Store and Store_extended
+// round without testing the flags (testing them at every stored value costs
+// more than the arithmetic), and Faulted() tells afterwards whether any fault
+// was raised on the way. The flags are sticky, and Clear_faults notes those
+// it clears. A calculation that faulted is then run once more with every
+// stored value tested, so that it stops at the first faulting value as
+// before; one that did not computed every value exactly as the tested run
+// would. Check_faults still throws at once.
+class TDeferred_fault_tests {
+ public:
+  TDeferred_fault_tests() {
+    Clear_faults();
+    Fault_tests_deferred = true;
+    Deferred_fault_raised = false;
+  }
+  ~TDeferred_fault_tests() { Fault_tests_deferred = false; }
+  TDeferred_fault_tests(const TDeferred_fault_tests&) = delete;
+  TDeferred_fault_tests& operator=(const TDeferred_fault_tests&) = delete;
+  bool Faulted() const { return Deferred_fault_raised || Raised_faults() != 0; }
+};
 
 }  // namespace korvellan

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/engine.h"
 
+#include "design/arithmetic.h"
 #include "design/calculation.h"
 
 namespace korvellan {
@@ -323,6 +324,18 @@ void Run_engine(const TDesign& design, const TInput_statuses& statuses, TCalcula
 }  // namespace
 
 void Calculate(const TDesign& design, const TInput_statuses& statuses, TOutcome& outcome) {
+  {
+    const TDeferred_fault_tests deferred;
+    TCalculation c;
+    Run_engine(design, statuses, c, outcome);
+    if (!deferred.Faulted()) return;
+  }
+  // A fault on the way: once more with every stored value tested, so that
+  // the calculation stops at the first faulting value.
+  Calculate_tested(design, statuses, outcome);
+}
+
+void Calculate_tested(const TDesign& design, const TInput_statuses& statuses, TOutcome& outcome) {
   TCalculation c;
   Run_engine(design, statuses, c, outcome);
 }

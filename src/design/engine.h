@@ -191,4 +191,10 @@ void Calculate(const TDesign& design, TOutcome& outcome);
 using TInput_statuses = std::array<TNumber_status, Edit_count>;
 void Calculate(const TDesign& design, const TInput_statuses& statuses, TOutcome& outcome);
 
+// The same, testing the fault flags at every stored value instead of once at
+// the end. Calculate runs this when a fault was raised on the way, so that the
+// calculation stops at the first faulting value; for every design both give
+// the same outcome.
+void Calculate_tested(const TDesign& design, const TInput_statuses& statuses, TOutcome& outcome);
+
 }  // namespace korvellan

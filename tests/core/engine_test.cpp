@@ -3,7 +3,9 @@
 // each winding and the messages with their identifiers.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <set>
 #include <string>
@@ -244,6 +246,64 @@ TEST(Engine, TwoThreadsGetTheSameOutcome) {
   EXPECT_EQ(first.Scalars, alone.Scalars);
   EXPECT_EQ(second.Scalars, alone.Scalars);
   EXPECT_EQ(first.Layer_turns, alone.Layer_turns);
+}
+
+// Every number of an outcome as its bits (a failed stage may leave values that
+// are not numbers), with the layout and the stage reached.
+std::vector<std::uint32_t> Outcome_bits(const TOutcome& outcome) {
+  std::vector<std::uint32_t> bits{static_cast<std::uint32_t>(outcome.Completed),
+                                  static_cast<std::uint32_t>(outcome.Reached),
+                                  static_cast<std::uint32_t>(outcome.Messages_before_dimensions)};
+  for (const float value : outcome.Scalars) bits.push_back(std::bit_cast<std::uint32_t>(value));
+  for (const TWinding_outcome& winding : outcome.Windings) {
+    for (const TWinding_quantity& quantity : Winding_quantities())
+      bits.push_back(std::bit_cast<std::uint32_t>(winding.*(quantity.Member)));
+    bits.insert(bits.end(), {static_cast<std::uint32_t>(winding.Present),
+                             static_cast<std::uint32_t>(winding.First_layer),
+                             static_cast<std::uint32_t>(winding.Layer_count)});
+  }
+  for (const float turns : outcome.Layer_turns) bits.push_back(std::bit_cast<std::uint32_t>(turns));
+  return bits;
+}
+
+// The engine tests the fault flags once at the end and, when a fault was
+// raised, calculates again testing every stored value. Each example with one
+// input pushed to an extreme, or with every dimension scaled so far that the
+// core's figures overflow, gives exactly the outcome of the run that tests
+// every stored value.
+TEST(Engine, DeferredFaultTestsGiveTheOutcomeOfTestingEveryValue) {
+  constexpr float Extremes[] = {0.0f, 1e-45f, 1e-38f, 1e-30f, 1e-6f, 1e6f, 1e30f, 3e38f, -3e38f};
+  constexpr float Dimension_scales[] = {1e18f, 1e20f, 1e37f, 3e37f};
+  static constexpr TInput_statuses All_numbers{};
+  std::vector<std::pair<std::string, TDesign>> designs;
+  for (const TExample_design example :
+       {Low_frequency_example, Mid_frequency_example, High_frequency_example}) {
+    const std::string name = "example " + std::to_string(example);
+    for (int input = 0; input < Edit_count; ++input) {
+      for (const float extreme : Extremes) {
+        TDesign design = Example_design(example);
+        design[input] = extreme;
+        designs.emplace_back(name + ", input " + std::to_string(input) + " = " +
+                                 std::to_string(extreme), design);
+      }
+    }
+    for (const float scale : Dimension_scales) {
+      TDesign design = Example_design(example);
+      for (int letter = 0; letter < 7; ++letter) design[Edit_dim_A + letter] *= scale;
+      designs.emplace_back(name + ", dimensions x " + std::to_string(scale), design);
+    }
+  }
+  std::set<TMessage_id> errors;
+  for (const auto& [name, design] : designs) {
+    TOutcome deferred, tested;
+    Calculate(design, deferred);
+    Calculate_tested(design, All_numbers, tested);
+    ASSERT_EQ(deferred.Messages, tested.Messages) << name;
+    ASSERT_EQ(Outcome_bits(deferred), Outcome_bits(tested)) << name;
+    if (const TMessage* error = deferred.Error()) errors.insert(error->Id);
+  }
+  // Among them an arithmetic fault (the core's area overflows a float).
+  EXPECT_TRUE(errors.contains(TMessage_id::Input_failure));
 }
 
 TEST(MessageTable, IdentifiersAreUniqueAndEveryTextIsThere) {
