@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cfenv>
+#include <cmath>
 
 namespace korvellan {
 
@@ -16,9 +17,8 @@ constexpr double Quarter_pi = 0.7853981633974483;
 struct TArithmetic_fault {};
 
 // Set while a calculation runs with its fault tests deferred (see
-// TDeferred_fault_tests), and whether a fault was raised on the way.
+// TDeferred_fault_tests).
 inline constinit thread_local bool Fault_tests_deferred = false;
-inline constinit thread_local bool Deferred_fault_raised = false;
 
 constexpr int Fault_flags = FE_DIVBYZERO | FE_OVERFLOW | FE_INVALID;
 
@@ -39,7 +39,7 @@ inline int Raised_faults() {
 
 // Starts a guarded stage.
 inline void Clear_faults() {
-  if (Fault_tests_deferred && Raised_faults()) Deferred_fault_raised = true;
+  if (Fault_tests_deferred) return;  // the flags raised so far decide at the end
   unsigned int control_status;
   __asm__ volatile("fnclex");
   __asm__ volatile("stmxcsr %0" : "=m"(control_status));
@@ -49,7 +49,7 @@ inline void Clear_faults() {
 #else
 inline int Raised_faults() { return std::fetestexcept(Fault_flags); }
 inline void Clear_faults() {
-  if (Fault_tests_deferred && Raised_faults()) Deferred_fault_raised = true;
+  if (Fault_tests_deferred) return;  // the flags raised so far decide at the end
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 #endif
@@ -83,23 +83,33 @@ inline long double Store_extended(long double value) {
 
 // Runs a calculation with the fault tests deferred: Store and Store_extended
 // round without testing the flags (testing them at every stored value costs
-// more than the arithmetic), and Faulted() tells afterwards whether any fault
-// was raised on the way. The flags are sticky, and Clear_faults notes those
-// it clears. A calculation that faulted is then run once more with every
-// stored value tested, so that it stops at the first faulting value as
-// before; one that did not computed every value exactly as the tested run
-// would. Check_faults still throws at once.
+// more than the arithmetic), and Clear_faults keeps them, so that Faulted()
+// tells afterwards whether any fault was raised on the way. A calculation
+// that faulted is then run once more with every stored value tested, so that
+// it stops at the first faulting value as before; one that did not computed
+// every value exactly as the tested run would. Check_faults still throws at
+// once (any fault means the run is done again).
 class TDeferred_fault_tests {
  public:
   TDeferred_fault_tests() {
     Clear_faults();
     Fault_tests_deferred = true;
-    Deferred_fault_raised = false;
   }
   ~TDeferred_fault_tests() { Fault_tests_deferred = false; }
   TDeferred_fault_tests(const TDeferred_fault_tests&) = delete;
   TDeferred_fault_tests& operator=(const TDeferred_fault_tests&) = delete;
-  bool Faulted() const { return Deferred_fault_raised || Raised_faults() != 0; }
+  bool Faulted() const { return Raised_faults() != 0; }
 };
+
+// floor(x), exactly as std::floor gives it, without switching the x87
+// rounding mode: below 2^62 the sum with 1.5 × 2^63 has no fraction bits
+// left, so it rounds x to the nearest whole number. Larger values, infinities
+// and values that are not numbers go to std::floor.
+inline long double Floor(long double x) {
+  constexpr long double Whole_number_shift = 0x1.8p63L;
+  if (!std::isless(std::fabs(x), 0x1p62L) || x == 0) return std::floor(x);
+  const long double nearest = (x + Whole_number_shift) - Whole_number_shift;
+  return std::isgreater(nearest, x) ? nearest - 1 : nearest;
+}
 
 }  // namespace korvellan

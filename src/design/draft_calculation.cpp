@@ -27,7 +27,7 @@ X Power(X base, X exponent) {
 // Round half up of a quotient: the quotient is stored first.
 float Round_turns(X quotient) {
   const float stored = Keep(quotient);
-  return Keep(std::floor(X(stored) + 0.5L));
+  return Keep(Floor(X(stored) + 0.5L));
 }
 
 struct TStage_end {};  // an error message has been added
