@@ -42,6 +42,36 @@ BENCHMARK_CAPTURE(Calculate_example, low_frequency, examples::Low_frequency);
 BENCHMARK_CAPTURE(Calculate_example, mid_frequency, examples::Mid_frequency);
 BENCHMARK_CAPTURE(Calculate_example, high_frequency, examples::High_frequency);
 
+// The same command when every result changes from one command to the next:
+// the frequency is typed anew before each one, alternating between the
+// example's and a value 1 % above it, so no caption is left as it was.
+void Calculate_changed_example(benchmark::State& state, const examples::TEdit_texts& texts) {
+  TMain_form form;
+  examples::Load(form, texts);
+  TDiscarding_messenger messenger;
+  const std::string frequencies[2] = {
+      form.Edit_text(Edit_frequency),
+      std::to_string(std::stod(form.Edit_text(Edit_frequency)) * 1.01)};
+  if (!To_calculate(form, messenger, '.')) {
+    state.SkipWithError("the example did not run to its end");
+    return;
+  }
+  std::size_t next = 1;
+  for (auto _ : state) {
+    form.Set_edit_text(Edit_frequency, frequencies[next]);
+    next ^= 1;
+    const bool completed = To_calculate(form, messenger, '.');
+    benchmark::DoNotOptimize(completed);
+    benchmark::DoNotOptimize(form.Results.Label(1).Caption.data());
+  }
+  state.counters["calculations/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK_CAPTURE(Calculate_changed_example, low_frequency, examples::Low_frequency);
+BENCHMARK_CAPTURE(Calculate_changed_example, mid_frequency, examples::Mid_frequency);
+BENCHMARK_CAPTURE(Calculate_changed_example, high_frequency, examples::High_frequency);
+
 }  // namespace
 
 // The engine alone on the typed example designs: no texts read, no captions.
