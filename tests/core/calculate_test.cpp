@@ -89,5 +89,57 @@ TEST(Calculate, LowFrequencyExampleOtherResults) {
   EXPECT_EQ(form.Results.Label(46).Hint, "Мощность потерь на гистерезис в магнитопроводе, Вт");
 }
 
+// One form calculated command after command holds at every step what a new
+// form with the same inputs holds after one command: a changed input, a
+// changed separator, a failed command and an output dropped and taken back
+// leave nothing of the commands before.
+TEST(Calculate, EveryCommandShowsWhatANewFormShows) {
+  struct TStep {
+    const char* Name;
+    std::vector<std::pair<int, std::string>> Texts;
+    char Separator;
+    bool Completed;
+  };
+  TMain_form form;
+  examples::Load(form, examples::Low_frequency);
+  const std::string current7 = form.Edit_text(Edit_secondary_current + 6);
+  const std::string frequency = form.Edit_text(Edit_frequency);
+  const TStep steps[] = {
+      {"first", {}, '.', true},
+      {"again", {}, '.', true},
+      {"decimal comma: the points are no numbers", {}, ',', false},
+      {"point again", {}, '.', true},
+      {"output 7 dropped", {{Edit_secondary_current + 6, "0"}}, '.', true},
+      {"output 7 back", {{Edit_secondary_current + 6, current7}}, '.', true},
+      {"another frequency", {{Edit_frequency, "25"}}, '.', true},
+      {"an input no number", {{Edit_frequency, "25x"}}, '.', false},
+      {"the frequency back", {{Edit_frequency, frequency}}, '.', true},
+  };
+  for (const TStep& step : steps) {
+    form.Set_edit_texts(step.Texts);
+    TRecording_messenger messenger;
+    EXPECT_EQ(To_calculate(form, messenger, step.Separator), step.Completed) << step.Name;
+    EXPECT_EQ(messenger.Messages.empty(), step.Completed) << step.Name;
+    TMain_form fresh;
+    fresh.Set_inputs(form.Inputs());
+    TRecording_messenger fresh_messenger;
+    To_calculate(fresh, fresh_messenger, step.Separator);
+    EXPECT_EQ(messenger.Messages, fresh_messenger.Messages) << step.Name;
+    for (int n = 1; n <= Result_label_count; ++n) {
+      const TResult_label& label = form.Results.Label(n);
+      const TResult_label& expected = fresh.Results.Label(n);
+      EXPECT_EQ(label.Caption, expected.Caption) << step.Name << " Label" << n;
+      EXPECT_EQ(label.Value, expected.Value) << step.Name << " Label" << n;
+      EXPECT_EQ(label.Visible, expected.Visible) << step.Name << " Label" << n;
+      // An inductance not shown keeps the unit of its hint from before.
+      const bool inductance = n == 22 || (n >= 95 && n <= 101);
+      if (!inductance || (step.Completed && expected.Caption != "0")) {
+        EXPECT_EQ(label.Hint, expected.Hint) << step.Name << " Label" << n;
+      }
+    }
+  }
+  EXPECT_FALSE(form.Results.Label(13).Caption == "0");  // output 7 in use at the end
+}
+
 }  // namespace
 }  // namespace korvellan

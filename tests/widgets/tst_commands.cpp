@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include "app/main_window.h"
+#include "design/calculation.h"
+#include "design/main_form.h"
 #include "design/examples.h"
 #include "window_fixture.h"
 #include "report/report.h"
@@ -76,6 +78,44 @@ class TCommands_test : public QObject, private TWindow_fixture {
       QCOMPARE(Window->Result_label(15 + k)->text(), Decimal(diameters[k]));
     }
     QCOMPARE(Window->Result_label(14)->text(), Decimal("0.31"));
+  }
+
+  // Figures typed into the edits and calculated again show what a new form
+  // shows for the same inputs; typed back, the first results come back label
+  // by label: nothing of a command outlives the inputs it was made from.
+  void retyped_figures_show_the_results_of_their_inputs() {
+    QTest::keyClick(Window, Qt::Key_F4);
+    QTest::keyClick(Window, Qt::Key_F9);
+    const QStringList first = Shown_results();
+    struct TTyping {
+      int Edit;
+      const char* Text;
+    };
+    const TTyping typings[] = {
+        {Edit_secondary_voltage + 2, "12.5"},  // other numbers on some labels
+        {Edit_secondary_current + 6, "0"},     // output 7 no longer used
+        {Edit_frequency, "25"},                // nearly every number changes
+    };
+    for (const TTyping& typing : typings) {
+      const QString before = Window->Edit(typing.Edit)->text();
+      Type(typing.Edit, Decimal(typing.Text));
+      QVERIFY(!Window->Result_label(1)->isVisible());
+      QTest::keyClick(Window, Qt::Key_F9);
+      QVERIFY(Messenger.Messages.empty());
+      QVERIFY(Shown_results() != first);
+      TMain_form fresh;
+      fresh.Set_inputs(Window->Form().Inputs());
+      TRecording_messenger messenger;
+      QVERIFY(To_calculate(fresh, messenger, Window->Decimal_separator()));
+      for (int number = 1; number <= Result_label_count; ++number) {
+        QCOMPARE(Window->Result_label(number)->text(),
+                 QString::fromStdString(fresh.Results.Label(number).Caption));
+        QCOMPARE(Window->Result_label(number)->isVisible(), fresh.Results.Label(number).Visible);
+      }
+      Type(typing.Edit, before);
+      QTest::keyClick(Window, Qt::Key_F9);
+      QCOMPARE(Shown_results(), first);
+    }
   }
 
   void no_leaves_everything_untouched() {
@@ -153,6 +193,23 @@ class TCommands_test : public QObject, private TWindow_fixture {
   static QByteArray Read(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+  // Replaces an edit's text by typing, as the user does.
+  void Type(int index, const QString& text) {
+    QLineEdit* edit = Window->Edit(index);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+  }
+  // Caption, hint and visibility of every result label.
+  QStringList Shown_results() const {
+    QStringList shown;
+    for (int number = 1; number <= Result_label_count; ++number) {
+      const QLabel* label = Window->Result_label(number);
+      shown << label->text() + "|" + label->toolTip() + "|" + (label->isVisible() ? "shown" : "hidden");
+    }
+    return shown;
   }
   QString Edit_texts() const {
     QString texts;
