@@ -479,6 +479,11 @@ constexpr TMessage_info Table[] = {
     {Display_failure, "display.failure", E,
      "При отображении на форме результатов расчёта " INTERNAL_ERROR,
      "While showing the results of the calculation in the window, " EN_INTERNAL_ERROR},
+    {As_built_voltage_off, "display.as_built_voltage", W,
+     "Из-за округления числа витков амплитуда напряжения на {n} выходе при среднем напряжении "
+     "питания составит {1} В и отличается от заданной на {2} %.",
+     "With the turns rounded, the voltage amplitude of output {n} at the middle supply voltage will "
+     "be {1} V, off the requested one by {2} %."},
 };
 
 static_assert(std::size(Table) == Message_id_count, "one entry for each message");
@@ -523,6 +528,8 @@ std::string TMessage::Text(TLanguage language) const {
     Replace_all(text, "{other_field}", Input_message_name(other, language));
   }
   if (Subject >= 0) Replace_all(text, "{n}", std::to_string(Subject));
+  Replace_all(text, "{1}", Figures[0]);
+  Replace_all(text, "{2}", Figures[1]);
   return text;
 }
 

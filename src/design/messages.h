@@ -4,6 +4,7 @@
 // input or winding it is about; its text is formed from the table on demand.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -126,6 +127,7 @@ enum class TMessage_id : int {
   Fill_above_70,
   // Display of the results
   Display_failure,
+  As_built_voltage_off,
   Count
 };
 
@@ -137,7 +139,8 @@ struct TMessage_info {
   TSeverity Severity;
   // The text; "{field}" stands for the name of the input the message is
   // about, "{other_field}" for the input before it (after it for the supply
-  // voltage order), "{n}" for the output number.
+  // voltage order), "{n}" for the output number, "{1}" and "{2}" for the
+  // message's figures.
   std::string_view Russian;
   std::string_view English;
 };
@@ -152,6 +155,10 @@ struct TMessage {
   // The input (0 ... 36) for the messages about an input, the output number
   // (1 ... 7) for the messages about an output winding, -1 otherwise.
   int Subject = -1;
+  // The figures the text quotes as "{1}" and "{2}", written out as the window
+  // shows numbers; empty for the messages that quote none. (Each initialiser
+  // written out: GCC 12 fails on an empty brace in a guarded push_back.)
+  std::array<std::string, 2> Figures{"", ""};
 
   TSeverity Severity() const { return Message_info(Id).Severity; }
   std::string_view Name() const { return Message_info(Id).Name; }

@@ -60,11 +60,12 @@ std::pair<std::string, std::string> Split_line(std::string_view line) {
 
 std::vector<TReport_message> Report_messages(const TOutcome& outcome, const TAs_built& as_built,
                                              char decimal_separator, TLanguage language) {
+  std::vector<TMessage> all = outcome.Messages;
+  for (TMessage& warning : As_built_warnings(as_built, decimal_separator))
+    all.push_back(std::move(warning));
   std::vector<TReport_message> messages;
-  for (const TMessage& message : outcome.Messages)
+  for (const TMessage& message : all)
     messages.push_back({message.Severity() == TSeverity::Error, message.Text(language)});
-  for (std::string& warning : As_built_warnings(as_built, decimal_separator, language))
-    messages.push_back({false, std::move(warning)});
   return messages;
 }
 

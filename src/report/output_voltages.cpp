@@ -8,13 +8,6 @@
 
 namespace korvellan {
 
-namespace {
-
-constexpr const char* Supply_words[Supply_point_count] = {"минимальном", "среднем", "максимальном"};
-constexpr const char* Supply_words_english[Supply_point_count] = {"minimum", "middle", "maximum"};
-
-}  // namespace
-
 TAs_built As_built_voltages(const TOutcome& outcome) {
   TAs_built outputs{};
   if (outcome.Reached < TStage::Draft) return outputs;  // no turns yet
@@ -46,29 +39,16 @@ TAs_built As_built_voltages(const TOutcome& outcome) {
   return outputs;
 }
 
-std::vector<std::string> As_built_warnings(const TAs_built& outputs, char decimal_separator,
-                                           TLanguage language) {
-  std::vector<std::string> warnings;
+std::vector<TMessage> As_built_warnings(const TAs_built& outputs, char decimal_separator) {
+  std::vector<TMessage> warnings;
   for (int output = 1; output <= Output_count; ++output) {
     const TAs_built_output& built = outputs[static_cast<std::size_t>(output - 1)];
     if (!built.Present) continue;
     const auto i = static_cast<std::size_t>(Supply_mid);
     if (!(std::fabs(built.Deviation[i]) > As_built_tolerance)) continue;
-    if (language == TLanguage::English) {
-      warnings.push_back("With the turns rounded, the voltage amplitude of output " +
-                         std::to_string(output) + " at the " + Supply_words_english[i] +
-                         " supply voltage will be " +
-                         Format_fixed(built.Voltage[i], 18, 2, decimal_separator) +
-                         " V, off the requested one by " +
-                         Format_fixed(built.Deviation[i], 18, 1, decimal_separator) + " %.");
-      continue;
-    }
-    warnings.push_back("Из-за округления числа витков амплитуда напряжения на " +
-                       std::to_string(output) + " выходе при " + Supply_words[i] +
-                       " напряжении питания составит " +
-                       Format_fixed(built.Voltage[i], 18, 2, decimal_separator) +
-                       " В и отличается от заданной на " +
-                       Format_fixed(built.Deviation[i], 18, 1, decimal_separator) + " %.");
+    warnings.push_back({TMessage_id::As_built_voltage_off, output,
+                        {Format_fixed(built.Voltage[i], 18, 2, decimal_separator),
+                         Format_fixed(built.Deviation[i], 18, 1, decimal_separator)}});
   }
   return warnings;
 }

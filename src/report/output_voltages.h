@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
 #include "design/engine.h"
@@ -31,10 +30,10 @@ TAs_built As_built_voltages(const TOutcome& outcome);
 constexpr float As_built_tolerance = 5.0f;
 
 // One warning for each output whose deviation at the middle supply voltage
-// exceeds the tolerance, in output order. The turns are reckoned for the
-// middle of the supply range, so only there is the deviation the rounding's;
-// at the ends of the range it is mostly the range's own, shown in the table.
-std::vector<std::string> As_built_warnings(const TAs_built& outputs, char decimal_separator,
-                                           TLanguage language = TLanguage::Russian);
+// exceeds the tolerance, in output order, its figures written with the
+// decimal separator given. The turns are reckoned for the middle of the
+// supply range, so only there is the deviation the rounding's; at the ends of
+// the range it is mostly the range's own, shown in the table.
+std::vector<TMessage> As_built_warnings(const TAs_built& outputs, char decimal_separator);
 
 }  // namespace korvellan
