@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
+#include "menu_items.h"
 #include "window_fixture.h"
 
 using namespace korvellan;
@@ -52,9 +53,7 @@ class TDesigns_test : public QObject, private TWindow_fixture {
   void cleanup() { Close(); }
 
   void menu_items_have_shortcuts_pictures_and_hints_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QKeySequence>("shortcut");
+    Add_menu_item_columns();
     QTest::newRow("open") << "Open_design" << "&Открыть расчёт…" << QKeySequence("Ctrl+O");
     QTest::newRow("save") << "Save_design" << "&Сохранить расчёт" << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("save as") << "Save_design_as" << "Сохранить расчёт &как…"
@@ -64,15 +63,9 @@ class TDesigns_test : public QObject, private TWindow_fixture {
     QTest::newRow("report") << "To_save_as" << "Со&хранить как..." << QKeySequence("Ctrl+S");
   }
   void menu_items_have_shortcuts_pictures_and_hints() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QKeySequence, shortcut);
-    QAction* action = Window->Action(name.toLatin1().constData());
-    QVERIFY(action);
-    QCOMPARE(action->text(), caption);
-    QCOMPARE(action->shortcut(), shortcut);
-    QVERIFY(!action->icon().isNull());
-    QVERIFY(!action->statusTip().isEmpty());
+    QAction* action = nullptr;
+    Check_menu_item(*Window, &action);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(Window->findChild<QMenu*>("Calculation")->actions().contains(action) ||
             Window->findChild<QMenu*>("Options")->actions().contains(action));
   }

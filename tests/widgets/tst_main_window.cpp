@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "app/main_window.h"
+#include "menu_items.h"
 #include "ui/results_view.h"
 #include "window_fixture.h"
 #include "ui/picture.h"
@@ -47,9 +48,7 @@ class TMain_window_test : public QObject, private TWindow_fixture {
   }
 
   void menu_items_and_shortcuts_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QKeySequence>("shortcut");
+    Add_menu_item_columns();
     QTest::newRow("calculate") << "To_calculate" << "&Рассчитать!" << QKeySequence(Qt::Key_F9);
     QTest::newRow("save") << "To_save_as" << "Со&хранить как..." << QKeySequence("Ctrl+S");
     QTest::newRow("exit") << "Exit" << "В&ыход" << QKeySequence("Ctrl+Q");
@@ -67,15 +66,7 @@ class TMain_window_test : public QObject, private TWindow_fixture {
   }
 
   void menu_items_and_shortcuts() {
-    QFETCH(QString, name);
-    QFETCH(QString, caption);
-    QFETCH(QKeySequence, shortcut);
-    QAction* action = Window->Action(name.toLatin1().constData());
-    QVERIFY(action);
-    QCOMPARE(action->text(), caption);
-    QCOMPARE(action->shortcut(), shortcut);
-    QVERIFY(!action->icon().isNull());
-    QVERIFY(!action->statusTip().isEmpty());
+    Check_menu_item(*Window);
   }
 
   void f9_runs_the_reset() {
