@@ -15,11 +15,11 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "../core/recording_messenger.h"
 #include "recording_shell.h"
 #include "ui/about_program.h"
 #include "design/build_info.h"
 #include "ui/information.h"
+#include "window_fixture.h"
 
 using namespace korvellan;
 
@@ -44,7 +44,7 @@ void Create_file(const QString& path) {
 
 }  // namespace
 
-class TInformation_test : public QObject {
+class TInformation_test : public QObject, private TWindow_fixture {
   Q_OBJECT
 
  private slots:
@@ -53,15 +53,13 @@ class TInformation_test : public QObject {
   void init() {
     // The test owns the executable's folder: never touch a help file it did not make.
     QVERIFY2(!QFile::exists(Help_beside_executable()), "a help file lies beside the test");
-    Messenger = TRecording_messenger{};
     Shell = TRecording_shell{};
-    Window = new TCalculation_of_the_transformer(&Messenger, &Shell);
-    Window->show();
+    QVERIFY(Open(&Shell));
     QVERIFY(QTest::qWaitForWindowActive(Window));
   }
 
   void cleanup() {
-    delete Window;
+    Close();
     if (Made_help_file) QFile::remove(Help_beside_executable());
     Made_help_file = false;
     QDir::setCurrent(Start_folder);
@@ -211,9 +209,7 @@ class TInformation_test : public QObject {
 
   QString Start_folder;
   bool Made_help_file = false;
-  TRecording_messenger Messenger;
   TRecording_shell Shell;
-  TCalculation_of_the_transformer* Window = nullptr;
 };
 
 QTEST_MAIN(TInformation_test)

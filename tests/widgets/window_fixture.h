@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A shown main window with a recording messenger, made anew for every test
-// function, and the selector buttons of the window.
+// function, and the selector buttons of the window. The window uses the
+// desktop shell given to Open, the desktop's own when none is.
 #pragma once
 
 #include <QRadioButton>
@@ -8,14 +9,15 @@
 
 #include "../core/recording_messenger.h"
 #include "app/main_window.h"
+#include "ui/desktop_shell.h"
 
 struct TWindow_fixture {
   korvellan::TRecording_messenger Messenger;
   korvellan::TCalculation_of_the_transformer* Window = nullptr;
 
-  bool Open() {
+  bool Open(korvellan::TDesktop_shell* shell = nullptr) {
     Messenger = korvellan::TRecording_messenger{};
-    Window = new korvellan::TCalculation_of_the_transformer(&Messenger);
+    Window = new korvellan::TCalculation_of_the_transformer(&Messenger, shell);
     // The whole form in view beside the results, whatever the test screen's size.
     Window->resize(1600, 1000);
     Window->show();
