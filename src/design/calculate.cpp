@@ -30,15 +30,35 @@ TForm_design Design_of(const TMain_form& form, char decimal_separator) {
   return read;
 }
 
-// The edits read as numbers; a form that has not changed since the last
-// reading with the same separator is not read again.
+// The edits read as numbers. A form that has not changed since the last
+// reading with the same separator is not read again; after a change only the
+// edits whose texts changed are: a number read depends on its text and the
+// separator alone.
 const TMain_form::TReading& Reading_of(TMain_form& form, char decimal_separator) {
   auto& kept = form.Last_reading;
-  if (!kept || kept->Change_count != form.Change_count() || kept->Separator != decimal_separator) {
-    TForm_design read = Design_of(form, decimal_separator);
-    kept = TMain_form::TReading{form.Change_count(), decimal_separator, read.Design, read.Statuses};
+  if (kept && kept->Change_count == form.Change_count() && kept->Separator == decimal_separator)
+    return *kept;
+  const bool all = !kept || kept->Separator != decimal_separator;
+  if (!kept) kept.emplace();
+  TMain_form::TReading& reading = *kept;
+  // Marked unfinished until every edit is read: a reading cut short by an
+  // exception is taken up again, with another separator from the start.
+  if (all) reading.Separator = 0;
+  reading.Change_count = form.Change_count() - 1;
+  reading.Design.Converter = form.Converter_type();
+  reading.Design.Shape = form.Core_shape();
+  for (int i = 0; i < Edit_count; ++i) {
+    const std::string& text = form.Edit_text(i);
+    std::string& read_text = reading.Texts[static_cast<std::size_t>(i)];
+    if (!all && read_text == text) continue;
+    const TNumber_reading number = Text_to_number(text, decimal_separator);
+    reading.Statuses[static_cast<std::size_t>(i)] = number.Status;
+    reading.Design[i] = number.Value;
+    read_text = text;
   }
-  return *kept;
+  reading.Separator = decimal_separator;
+  reading.Change_count = form.Change_count();
+  return reading;
 }
 
 // Shows the messages in order; the edits of the dimensions the shape does not

@@ -132,13 +132,21 @@ void Reset_results(TDesign_result& result) {
     }
     return hints;
   }();
+  static const std::array<std::string_view, Result_label_count> captions = [] {
+    std::array<std::string_view, Result_label_count> texts;
+    for (const TResult_info& info : Result_catalogue())
+      texts[static_cast<std::size_t>(info.Label - 1)] = info.Reset_caption;
+    return texts;
+  }();
   for (const TResult_info& info : Result_catalogue()) {
-    TResult_label& label = result.Label(info.Label);
-    label.Caption = info.Reset_caption;
+    const auto i = static_cast<std::size_t>(info.Label - 1);
+    TResult_label& label = result.Labels[i];
+    // Compared first: after a reset or a failed command they are the same.
+    if (label.Caption != captions[i]) label.Caption = captions[i];
     label.Value = info.Reset_value;
     label.Visible = false;
-    const std::string& hint = watt_hints[static_cast<std::size_t>(info.Label - 1)];
-    if (!hint.empty()) label.Hint = hint;
+    const std::string& hint = watt_hints[i];
+    if (!hint.empty() && label.Hint != hint) label.Hint = hint;
   }
 }
 

@@ -72,12 +72,14 @@ class TMain_form {
   std::optional<TCalculated> Last_calculation;
 
   // The edits as the last Calculate command read them, with the change count
-  // and the decimal separator of that reading; read again after any change.
+  // and the decimal separator of that reading, and the texts it read; after a
+  // change only the edits whose texts differ from these are read again.
   struct TReading {
     unsigned long Change_count = 0;
     char Separator = 0;
     TDesign Design;
     TInput_statuses Statuses{};
+    std::array<std::string, Edit_count> Texts;
   };
   std::optional<TReading> Last_reading;
 
