@@ -255,8 +255,8 @@ constexpr int Way_whole = 1024, Way_layers = 1025, Way_power = 1026, Way_loss = 
 // What a label was last given, with the result, the way and the separator
 // it came from. Rounding and forming a caption depend on those alone, so a
 // label whose result did not change since the last command takes its text
-// from here. An entry is kept only when no fault flag was raised by the time
-// it was formed, so a result that faults is formed, and faults, every time.
+// from here. The entries formed by a pass that raised a fault flag are
+// forgotten, so a result that faults is formed, and faults, every time.
 // One set per thread.
 struct TFormed {
   std::uint32_t Bits = 0;
@@ -339,12 +339,13 @@ class TDisplay {
     const TShown s = shown();
     if (Fixed_text(s.Number, s.Precision, s.Decimals, Separator, formed.Text)) {
       Caption(label, formed.Text.View(), s.Number);
-      if (!Raised_faults()) {
+      if (Formed_count < Formed_now.size()) {
         formed.Bits = bits;
         formed.Way = way;
         formed.Separator = Separator;
         formed.Number = s.Number;
         formed.Unit = s.Unit;
+        Formed_now[Formed_count++] = label;
       }
     } else {
       // Longer than a kept text: formed each time.
@@ -352,6 +353,13 @@ class TDisplay {
     }
     if (s.Unit != No_unit) Hint(label, s.Unit);
     return s.Number;
+  }
+
+  // Forgets the entries this pass formed: after a fault, whose flag may
+  // have come from any of them.
+  void Forget_formed() {
+    for (std::size_t i = 0; i < Formed_count; ++i) Formed[static_cast<std::size_t>(Formed_now[i])].Way = 0;
+    Formed_count = 0;
   }
 
   // The caption and hint of a rounded number, formed each time.
@@ -426,6 +434,9 @@ class TDisplay {
   };
   std::array<TKept_hint, Result_label_count> Hints;
   std::size_t Hint_count = 0;
+  // The labels whose entries this pass formed.
+  std::array<int, Result_label_count> Formed_now;
+  std::size_t Formed_count = 0;
 };
 
 void Write_captions(const TOutcome& o, TDisplay& display) {
@@ -525,8 +536,14 @@ bool Show_results(const TOutcome& outcome, TDesign_result& result, char decimal_
                   TMessenger& messenger) {
   Clear_faults();
   TDisplay first_pass(result, decimal_separator, false);
-  Write_captions(outcome, first_pass);
+  try {
+    Write_captions(outcome, first_pass);
+  } catch (...) {
+    first_pass.Forget_formed();  // its flags were not tested
+    throw;
+  }
   if (Raised_faults()) {
+    first_pass.Forget_formed();
     try {
       // The labels after the fault keep the captions of the reset.
       Reset_results(result);
