@@ -82,12 +82,12 @@ void Show_messages(const TMessages& messages, TMessenger& messenger) {
   for (const TMessage& message : messages) messenger.Show_message(message.Text(messenger.Language()));
 }
 
-bool Read_and_check_inputs(TMain_form& form, char decimal_separator, TCalculation& c,
+bool Read_and_check_inputs(TMain_form& form, char decimal_separator, TChecked_inputs& result,
                            TMessenger& messenger) {
   const TForm_design read = Design_of(form, decimal_separator);
   TOutcome outcome;
-  const bool passed = Read_and_check_inputs(read.Design, read.Statuses, c, outcome.Messages);
-  outcome.Messages_before_dimensions = c.Messages_before_dimensions;
+  const bool passed = Read_and_check_inputs(read.Design, read.Statuses, result, outcome.Messages);
+  outcome.Messages_before_dimensions = result.Messages_before_dimensions;
   Show_in_window(outcome, form, messenger);
   return passed;
 }

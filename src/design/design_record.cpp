@@ -86,10 +86,9 @@ const char* Specific_core_loss_caption_in(TLanguage language) {
 }
 
 void Set_winding_allowances(TWinding_allowances& allowances) {
-  for (float& insulation : allowances.Interwinding_insulation) insulation = 0.3f;
-  allowances.Primary_interlayer_insulation = 0.2f;
-  for (float& insulation : allowances.Secondary_interlayer_insulation) insulation = 0.2f;
-  allowances.Core_insulation = 1.0f;
+  allowances.Insulation_before.fill(0.3f);
+  allowances.Insulation_before[0] = 1.0f;  // on the core
+  allowances.Interlayer_insulation.fill(0.2f);
   allowances.End_margin = 1.0f;
 }
 

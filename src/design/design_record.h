@@ -35,6 +35,19 @@ constexpr int Edit_dim_A = 30;              // 30 ... 36 hold A ... G
 
 using TPer_output = std::array<float, Output_count>;  // [0] is output 1
 
+constexpr int Winding_count = Output_count + 1;  // the primary and the outputs
+// One value for each winding: [0] the primary, [i] output i.
+template <typename T>
+using TPer_winding = std::array<T, Winding_count>;
+
+// The inputs of one winding. The primary's voltage and current are not
+// inputs: they follow from the supply and the load, and stay 0 here.
+struct TWinding_input {
+  float Strands = 0;
+  float Voltage = 0;  // V, amplitude asked of an output
+  float Current = 0;  // A, amplitude asked of an output
+};
+
 struct TDesign_input {
   float Supply_voltage_min = 0;
   float Supply_voltage_max = 0;
@@ -44,28 +57,31 @@ struct TDesign_input {
   float Specific_core_loss = 0;
   float Frequency_kHz = 0;
   float Pulse_ratio = 0;
-  float Primary_strands = 0;
-  TPer_output Secondary_strands{};
-  TPer_output Secondary_voltage{};
-  TPer_output Secondary_current{};
+  TPer_winding<TWinding_input> Windings{};
   float Dim_A = 0, Dim_B = 0, Dim_C = 0, Dim_D = 0, Dim_E = 0, Dim_F = 0, Dim_G = 0;
   TConverter_type Converter_type = Half_bridge;
   TCore_shape Core_shape = Toroidal;
 
-  // An output is present when its strands, voltage and current are all non-zero.
-  bool Output_present(int output_index) const {
-    return Secondary_strands[output_index] != 0 && Secondary_current[output_index] != 0 &&
-           Secondary_voltage[output_index] != 0;
+  const TWinding_input& Winding(int winding) const {
+    return Windings[static_cast<std::size_t>(winding)];
+  }
+  TWinding_input& Winding(int winding) { return Windings[static_cast<std::size_t>(winding)]; }
+  // The primary is always wound; an output when its strands, voltage and
+  // current are all non-zero.
+  bool Present(int winding) const {
+    const TWinding_input& w = Winding(winding);
+    return winding == 0 || (w.Strands != 0 && w.Current != 0 && w.Voltage != 0);
   }
 };
 
 // Fixed allowances of the winding build, in millimetres.
 struct TWinding_allowances {
-  TPer_output Interwinding_insulation{};
-  float Primary_interlayer_insulation = 0;
-  TPer_output Secondary_interlayer_insulation{};
-  float Core_insulation = 0;
+  // Laid before each winding: [0] the core insulation under the primary,
+  // [i] the insulation between output i and the winding before it.
+  TPer_winding<float> Insulation_before{};
+  TPer_winding<float> Interlayer_insulation{};  // between two layers of a winding
   float End_margin = 0;
+  float Core_insulation() const { return Insulation_before[0]; }
 };
 
 // Sets the allowances as every Calculate command does before reading the inputs.

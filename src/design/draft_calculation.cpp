@@ -49,9 +49,9 @@ X Primary_voltage(TConverter_type converter, X U, X saturation) {
 }
 
 // Inductance in mH of a winding of the given turns on the core.
-X Inductance(const TCalculation& c, float turns) {
-  return X(0.01) * turns * turns * c.Input.Effective_permeability * c.Mu0 * c.Core_area /
-         c.Path_length * 1000;
+X Inductance(const TChecked_inputs& inputs, const TConstant_data& k, float turns) {
+  return X(0.01) * turns * turns * inputs.Input.Effective_permeability * k.Mu0 *
+         inputs.Core.Core_area / inputs.Core.Path_length * 1000;
 }
 
 // Turns of the primary for the turns quotient: a centre-tapped primary gets
@@ -61,101 +61,110 @@ float Primary_turns_of(TConverter_type converter, X quotient) {
   return Round_turns(quotient);
 }
 
-void Compute_constant_data(TCalculation& c, TMessages& messages) {
-  const TDesign_input& in = c.Input;
+void Compute_constant_data(const TChecked_inputs& inputs, TConstant_data& k, TMessages& messages) {
+  const TDesign_input& in = inputs.Input;
+  const TCore_geometry& core = inputs.Core;
   const float f = in.Frequency_kHz;
   const float Q = in.Pulse_ratio;
 
-  c.Duty_factor = Keep(1 / X(Q));
-  c.Period_us = Keep(1000 / X(f));
-  c.Pulse_duration_us = Keep(c.Period_us / (2 * X(Q)));
+  k.Duty_factor = Keep(1 / X(Q));
+  k.Root_duty = Square_root(k.Duty_factor);
+  k.Period_us = Keep(1000 / X(f));
+  k.Pulse_duration_us = Keep(k.Period_us / (2 * X(Q)));
   const X half_root_2 = X(std::sqrt(2.0)) * 0.5;
-  c.Form_factor = Keep(Square_root(X(c.Period_us) / c.Pulse_duration_us) * half_root_2);
-  c.Mu0 = Keep(1.256637e-6);
-  c.Copper_resistivity = Keep(2.35e-8);
-  c.Skin_depth =
-      Keep(Square_root(2 * X(c.Pulse_duration_us) * c.Copper_resistivity / (X(Pi) * c.Mu0)));
+  k.Form_factor = Keep(Square_root(X(k.Period_us) / k.Pulse_duration_us) * half_root_2);
+  k.Mu0 = Keep(1.256637e-6);
+  k.Copper_resistivity = Keep(2.35e-8);
+  k.Skin_depth =
+      Keep(Square_root(2 * X(k.Pulse_duration_us) * k.Copper_resistivity / (X(Pi) * k.Mu0)));
 
   // Load powers and the load checks
   X load = 0;
-  for (int k = 0; k < Output_count; ++k) load += X(in.Secondary_current[k]) * in.Secondary_voltage[k];
-  c.Load_power_amplitude = Keep(load);
+  for (int w = 1; w < Winding_count; ++w) load += X(in.Winding(w).Current) * in.Winding(w).Voltage;
+  k.Load_power_amplitude = Keep(load);
   X complete_load = 0;
-  for (int k = 0; k < Output_count; ++k)
-    complete_load += X(in.Secondary_strands[k]) * in.Secondary_voltage[k] * in.Secondary_current[k];
+  for (int w = 1; w < Winding_count; ++w) {
+    const TWinding_input& output = in.Winding(w);
+    complete_load += X(output.Strands) * output.Voltage * output.Current;
+  }
   if (complete_load == 0) End(messages, TMessage_id::Load_none);
-  if (c.Load_power_amplitude < 0.25 || c.Load_power_amplitude > 50000)
+  if (k.Load_power_amplitude < 0.25 || k.Load_power_amplitude > 50000)
     End(messages, TMessage_id::Load_range);
 
-  c.Field_strength = Keep(in.Effective_induction / (X(c.Mu0) * in.Effective_permeability));
+  k.Field_strength = Keep(in.Effective_induction / (X(k.Mu0) * in.Effective_permeability));
 
   // Primary voltages
-  c.Primary_voltage_max =
+  k.Primary_voltage_max =
       Keep(Primary_voltage(in.Converter_type, in.Supply_voltage_max, in.Saturation_voltage));
-  const X root_duty = Square_root(c.Duty_factor);
-  c.Primary_voltage_eff_max = Keep(root_duty * c.Primary_voltage_max);
-  c.Primary_voltage_min =
+  k.Windings[0].Voltage_effective = Keep(Effective(k, k.Primary_voltage_max));
+  k.Primary_voltage_min =
       Keep(Primary_voltage(in.Converter_type, in.Supply_voltage_min, in.Saturation_voltage));
 
-  for (int k = 0; k < Output_count; ++k)
-    c.Secondary_voltage_eff[k] = Keep(root_duty * in.Secondary_voltage[k]);
-  for (int k = 0; k < Output_count; ++k)
-    c.Secondary_current_eff[k] = Keep(root_duty * in.Secondary_current[k]);
+  for (int w = 1; w < Winding_count; ++w)
+    k.Windings[static_cast<std::size_t>(w)].Voltage_effective = Keep(Effective(k, in.Winding(w).Voltage));
+  for (int w = 1; w < Winding_count; ++w)
+    k.Windings[static_cast<std::size_t>(w)].Current_effective = Keep(Effective(k, in.Winding(w).Current));
   X load_eff = 0;
-  for (int k = 0; k < Output_count; ++k)
-    load_eff += X(c.Secondary_voltage_eff[k]) * c.Secondary_current_eff[k];
-  c.Load_power_eff = Keep(load_eff);
-  c.Core_fill_factor = 1.0f;
+  for (int w = 1; w < Winding_count; ++w) {
+    const TWinding_data& output = k.Windings[static_cast<std::size_t>(w)];
+    load_eff += X(output.Voltage_effective) * output.Current_effective;
+  }
+  k.Load_power_eff = Keep(load_eff);
+  k.Core_fill_factor = 1.0f;
 
   // Turns of the primary
-  c.Primary_turns = Primary_turns_of(
-      in.Converter_type, X(c.Primary_voltage_max) * 10000 /
-                             (4 * X(in.Effective_induction) * Q * c.Core_area * f *
-                              c.Core_fill_factor * 1000));
-  if (c.Primary_turns < 1)
+  TWinding_data& primary = k.Windings[0];
+  primary.Turns = Primary_turns_of(
+      in.Converter_type, X(k.Primary_voltage_max) * 10000 /
+                             (4 * X(in.Effective_induction) * Q * core.Core_area * f *
+                              k.Core_fill_factor * 1000));
+  if (primary.Turns < 1)
     End(messages, TMessage_id::Primary_turns_below_one);
-  if (c.Primary_turns > 1000000)
+  if (primary.Turns > 1000000)
     End(messages, TMessage_id::Primary_turns_above_million);
 
-  c.Primary_inductance = Keep(Inductance(c, c.Primary_turns));
-  if (c.Primary_inductance < 1e-9)
+  primary.Inductance = Keep(Inductance(inputs, k, primary.Turns));
+  if (primary.Inductance < 1e-9)
     End(messages, TMessage_id::Primary_inductance_tiny);
 
   // Turns and inductances of the outputs
-  for (int k = 0; k < Output_count; ++k)
-    c.Secondary_turns[k] =
-        Round_turns(X(c.Primary_turns) * in.Secondary_voltage[k] /
-                    Turns_reference_voltage<X>(c.Primary_voltage_max, c.Primary_voltage_min));
-  for (int k = 0; k < Output_count; ++k) {
-    if (in.Output_present(k)) {
-      c.Secondary_inductance[k] = Keep(Inductance(c, c.Secondary_turns[k]));
-      if (c.Secondary_inductance[k] < 1e-9) End(messages, TMessage_id::Output_inductance_tiny, k + 1);
+  for (int w = 1; w < Winding_count; ++w)
+    k.Windings[static_cast<std::size_t>(w)].Turns =
+        Round_turns(X(primary.Turns) * in.Winding(w).Voltage /
+                    Turns_reference_voltage<X>(k.Primary_voltage_max, k.Primary_voltage_min));
+  for (int w = 1; w < Winding_count; ++w) {
+    TWinding_data& output = k.Windings[static_cast<std::size_t>(w)];
+    if (in.Present(w)) {
+      output.Inductance = Keep(Inductance(inputs, k, output.Turns));
+      if (output.Inductance < 1e-9) End(messages, TMessage_id::Output_inductance_tiny, w);
     } else {
-      c.Secondary_inductance[k] = 0;
+      output.Inductance = 0;
     }
   }
 }
 
-void Draft_current_sweep(TCalculation& c, TMessages& messages) {
-  c.Input_power_amplitude = Keep(X(c.Load_power_amplitude) / c.Efficiency_estimate);
-  c.Primary_current_max = 0;
-  if (!Sweep_primary_current(c)) End(messages, TMessage_id::Draft_sweep_limit);
-  c.Primary_current_eff_max = Keep(Square_root(c.Duty_factor) * c.Primary_current_max);
+void Draft_current_sweep(const TChecked_inputs& inputs, const TConstant_data& k, TDraft& d,
+                         TMessages& messages) {
+  d.Input_power_amplitude = Keep(Input_power(k.Load_power_amplitude, d.Efficiency));
+  d.Sweep = TPrimary_sweep{};
+  const TPrimary_current current(inputs.Input, k.Windings[0].Inductance, d.Input_power_amplitude);
+  if (!Sweep_primary_current(current, k, d.Sweep)) End(messages, TMessage_id::Draft_sweep_limit);
+  d.Current_effective[0] = Keep(Effective(k, d.Sweep.Current_max));
+  for (int w = 1; w < Winding_count; ++w)
+    d.Current_effective[static_cast<std::size_t>(w)] =
+        k.Windings[static_cast<std::size_t>(w)].Current_effective;
 }
 
-void Compute_strand_diameters(TCalculation& c) {
-  const TDesign_input& in = c.Input;
-  c.Current_density =
-      Keep(X(std::exp(static_cast<double>(X(-0.073241) * c.Load_power_amplitude))) * 6.4559378 + 4);
-  c.Primary_strand_diameter = Keep(Square_root(
-      4 * X(c.Primary_current_eff_max) / (X(Pi) * c.Current_density * in.Primary_strands)));
-  for (int k = 0; k < Output_count; ++k) {
-    if (in.Output_present(k))
-      c.Secondary_strand_diameter[k] = Keep(Square_root(
-          4 * X(c.Secondary_current_eff[k]) /
-          (X(Pi) * c.Current_density * in.Secondary_strands[k])));
-    else
-      c.Secondary_strand_diameter[k] = 0;
+void Compute_strand_diameters(const TChecked_inputs& inputs, const TConstant_data& k, TDraft& d) {
+  const TDesign_input& in = inputs.Input;
+  d.Current_density =
+      Keep(X(std::exp(static_cast<double>(X(-0.073241) * k.Load_power_amplitude))) * 6.4559378 + 4);
+  for (int w = 0; w < Winding_count; ++w) {
+    const auto i = static_cast<std::size_t>(w);
+    d.Strand_diameter[i] =
+        in.Present(w) ? Keep(Square_root(4 * X(d.Current_effective[i]) /
+                                         (X(Pi) * d.Current_density * in.Winding(w).Strands)))
+                      : 0.0f;
   }
 }
 
@@ -177,35 +186,37 @@ bool Guarded(TMessages& messages, TMessage_id failure, TStep step) {
 
 }  // namespace
 
-bool Constant_data(TCalculation& c, TMessages& messages) {
+bool Constant_data(const TChecked_inputs& inputs, TConstant_data& result, TMessages& messages) {
   return Guarded(messages, TMessage_id::Constant_data_failure,
-                 [&] { Compute_constant_data(c, messages); });
+                 [&] { Compute_constant_data(inputs, result, messages); });
 }
 
 bool Constant_data(TCalculation& c, TMessenger& messenger) {
-  return Shown(messenger, [&](TMessages& messages) { return Constant_data(c, messages); });
+  return Shown(messenger,
+               [&](TMessages& messages) { return Constant_data(c.Inputs, c.Constant, messages); });
 }
 
 bool Draft_calculation(TCalculation& c, TMessenger& messenger) {
-  return Shown(messenger, [&](TMessages& messages) { return Draft_calculation(c, messages); });
+  return Shown(messenger, [&](TMessages& messages) {
+    return Draft_calculation(c.Inputs, c.Constant, c.Draft, messages);
+  });
 }
 
-bool Draft_calculation(TCalculation& c, TMessages& messages) {
+bool Draft_calculation(const TChecked_inputs& inputs, const TConstant_data& constant,
+                       TDraft& d, TMessages& messages) {
   // Efficiency estimate; it cannot fail with accepted inputs, so it has no guard.
-  const X f = c.Input.Frequency_kHz;
-  c.Efficiency_coef_a = 0.975 - 1.15 / Power(f + 8.45, 0.975);
-  c.Efficiency_coef_b = (35.5f / Power(f + 0.28, 0.15) + 2.02) * 0.59;
-  c.Efficiency_estimate = static_cast<float>(
-      c.Efficiency_coef_a - c.Efficiency_coef_b / Power(X(c.Load_power_amplitude) + 2.95, 3.1));
+  const X f = inputs.Input.Frequency_kHz;
+  d.Efficiency_coef_a = 0.975 - 1.15 / Power(f + 8.45, 0.975);
+  d.Efficiency_coef_b = (35.5f / Power(f + 0.28, 0.15) + 2.02) * 0.59;
+  d.Efficiency = static_cast<float>(
+      d.Efficiency_coef_a -
+      d.Efficiency_coef_b / Power(X(constant.Load_power_amplitude) + 2.95, 3.1));
 
-  c.Draft_efficiency = c.Efficiency_estimate;
   if (!Guarded(messages, TMessage_id::Draft_sweep_failure,
-               [&] { Draft_current_sweep(c, messages); }))
+               [&] { Draft_current_sweep(inputs, constant, d, messages); }))
     return false;
-  if (!Guarded(messages, TMessage_id::Draft_strand_failure, [&] { Compute_strand_diameters(c); }))
-    return false;
-  c.Draft_current_density = c.Current_density;
-  return true;
+  return Guarded(messages, TMessage_id::Draft_strand_failure,
+                 [&] { Compute_strand_diameters(inputs, constant, d); });
 }
 
 }  // namespace korvellan

@@ -138,22 +138,23 @@ TCore_constants Core_constants(TCore_shape shape, const std::array<double, 7>& d
 
 TProgram_core_figures Program_core_figures(TCore_shape shape,
                                            const std::array<double, 7>& d) {
-  TCalculation c;
-  c.Input.Core_shape = shape;
-  float* const dimensions[] = {&c.Input.Dim_A, &c.Input.Dim_B, &c.Input.Dim_C, &c.Input.Dim_D,
-                               &c.Input.Dim_E, &c.Input.Dim_F, &c.Input.Dim_G};
+  TDesign_input input;
+  input.Core_shape = shape;
+  float* const dimensions[] = {&input.Dim_A, &input.Dim_B, &input.Dim_C, &input.Dim_D,
+                               &input.Dim_E, &input.Dim_F, &input.Dim_G};
   for (int k = 0; k < 7; ++k) *dimensions[k] = static_cast<float>(d[k]);
   TProgram_core_figures figures;
+  TCore_geometry core;
   Clear_faults();
   try {
-    Compute_core_geometry(c);
+    Compute_core_geometry(input, core);
   } catch (const TArithmetic_fault&) {
     return figures;
   }
-  figures.Core_area = c.Core_area;
-  figures.Window_area = c.Window_area;
-  figures.Path_length = c.Path_length;
-  figures.Core_volume = static_cast<double>(Core_volume_of(c.Input));
+  figures.Core_area = core.Core_area;
+  figures.Window_area = core.Window_area;
+  figures.Path_length = core.Path_length;
+  figures.Core_volume = static_cast<double>(Core_volume_of(input));
   Clear_faults();
   return figures;
 }

@@ -122,97 +122,91 @@ std::vector<TQuantity_info> Make_quantity_catalogue() {
   return catalogue;
 }
 
-// Copies what the stages computed into the outcome.
+// Copies what the stages computed into the outcome. The final calculation's
+// efficiency, input power, current density and primary currents replace the
+// draft's once it has computed them.
 void Fill_outcome(const TCalculation& c, TOutcome& o) {
   using enum TScalar;
+  const TChecked_inputs& inputs = c.Inputs;
+  const TConstant_data& k = c.Constant;
+  const TDraft& d = c.Draft;
+  const TFinal& f = c.Final;
+  const TPrimary_sweep& sweep = f.Sweep ? *f.Sweep : d.Sweep;
+  const float primary_current_eff = f.Primary_current_eff_max.value_or(d.Current_effective[0]);
   const auto set = [&o](TScalar scalar, float value) { o.Value(scalar) = value; };
-  set(Core_area, c.Core_area);
-  set(Window_area, c.Window_area);
-  set(Path_length, c.Path_length);
-  set(Core_volume, c.Core_volume);
-  set(Core_mass, c.Core_mass);
-  set(Duty_factor, c.Duty_factor);
-  set(Period, c.Period_us);
-  set(Pulse_duration, c.Pulse_duration_us);
-  set(Form_factor, c.Form_factor);
-  set(Skin_depth, c.Skin_depth);
-  set(Field_strength, c.Field_strength);
-  set(Load_power_amplitude, c.Load_power_amplitude);
-  set(Load_power_effective, c.Load_power_eff);
-  set(Input_power_amplitude, c.Input_power_amplitude);
-  set(Primary_voltage_max, c.Primary_voltage_max);
-  set(Primary_voltage_min, c.Primary_voltage_min);
-  set(Primary_voltage_eff_max, c.Primary_voltage_eff_max);
-  set(Primary_current_max, c.Primary_current_max);
-  set(Primary_current_eff_max, c.Primary_current_eff_max);
-  set(Primary_current_rect_max, c.Primary_current_rect_max);
-  set(Primary_current_magn_max, c.Primary_current_magn_max);
-  set(Draft_efficiency, c.Draft_efficiency);
-  set(Draft_current_density, c.Draft_current_density);
-  set(Current_density, c.Current_density);
-  set(Total_layers, c.Total_layers);
-  set(Total_copper_loss, c.Total_copper_loss);
-  set(Total_eddy_loss, c.Total_eddy_loss);
-  set(Core_loss, c.Core_loss);
-  set(Build_area, c.Build_area);
-  set(Window_fill_area, c.Window_fill_area);
-  set(Window_fill_factor, c.Window_fill_factor);
-  set(Efficiency, c.Efficiency_percent);
+  set(Core_area, inputs.Core.Core_area);
+  set(Window_area, inputs.Core.Window_area);
+  set(Path_length, inputs.Core.Path_length);
+  set(Core_volume, f.Core_volume);
+  set(Core_mass, f.Core_mass);
+  set(Duty_factor, k.Duty_factor);
+  set(Period, k.Period_us);
+  set(Pulse_duration, k.Pulse_duration_us);
+  set(Form_factor, k.Form_factor);
+  set(Skin_depth, k.Skin_depth);
+  set(Field_strength, k.Field_strength);
+  set(Load_power_amplitude, k.Load_power_amplitude);
+  set(Load_power_effective, k.Load_power_eff);
+  set(Input_power_amplitude, f.Input_power_amplitude.value_or(d.Input_power_amplitude));
+  set(Primary_voltage_max, k.Primary_voltage_max);
+  set(Primary_voltage_min, k.Primary_voltage_min);
+  set(Primary_voltage_eff_max, k.Windings[0].Voltage_effective);
+  set(Primary_current_max, sweep.Current_max);
+  set(Primary_current_eff_max, primary_current_eff);
+  set(Primary_current_rect_max, f.Primary_current_rect_max);
+  set(Primary_current_magn_max, f.Primary_current_magn_max);
+  set(Draft_efficiency, d.Efficiency);
+  // The density the strands were chosen with, once they were.
+  set(Draft_current_density, o.Reached > TStage::Draft ? d.Current_density : 0.0f);
+  set(Current_density, f.Current_density.value_or(d.Current_density));
+  set(Total_layers, f.Total_layers);
+  set(Total_copper_loss, f.Total_copper_loss);
+  set(Total_eddy_loss, f.Total_eddy_loss);
+  set(Core_loss, f.Core_loss);
+  set(Build_area, f.Build_area);
+  set(Window_fill_area, f.Window_fill_area);
+  set(Window_fill_factor, f.Window_fill_factor);
+  set(Efficiency, f.Efficiency_percent);
 
-  const TDesign_input& in = c.Input;
-  TWinding_outcome& primary = o.Windings[0];
-  primary = TWinding_outcome{};
-  primary.Present = true;
-  primary.Turns = c.Primary_turns;
-  primary.Strands = in.Primary_strands;
-  primary.Strand_diameter = c.Primary_strand_diameter;
-  primary.Bundle_diameter = c.Primary_bundle_diameter;
-  primary.Insulation_before = c.Allowances.Core_insulation;
-  primary.Interlayer_insulation = c.Allowances.Primary_interlayer_insulation;
-  primary.Layers = c.Primary_layers;
-  primary.Build_before = 0;
-  primary.Build_after = c.Winding_build_after[0];
-  primary.Wire_length = c.Primary_wire_length;
-  primary.Resistance = c.Primary_resistance;
-  primary.Proximity_factor = c.Primary_proximity_factor;
-  primary.Copper_loss = c.Primary_copper_loss;
-  primary.Eddy_loss = c.Primary_eddy_loss;
-  primary.Inductance = c.Primary_inductance;
-  primary.Copper_area = c.Primary_copper_area;
-  primary.Voltage_amplitude = c.Primary_voltage_max;
-  primary.Voltage_effective = c.Primary_voltage_eff_max;
-  primary.Current_amplitude = c.Primary_current_max;
-  primary.Current_effective = c.Primary_current_eff_max;
-  for (int k = 0; k < Output_count; ++k) {
-    TWinding_outcome& w = o.Windings[static_cast<std::size_t>(k + 1)];
+  const TDesign_input& in = inputs.Input;
+  float build_before = 0;
+  for (int i = 0; i < Winding_count; ++i) {
+    const auto index = static_cast<std::size_t>(i);
+    const TWinding_input& asked = in.Winding(i);
+    const TWinding_data& data = k.Windings[index];
+    const TWinding_build& built = f.Windings[index];
+    TWinding_outcome& w = o.Windings[index];
     w = TWinding_outcome{};
-    w.Present = in.Output_present(k);
-    w.Turns = c.Secondary_turns[k];
-    w.Strands = in.Secondary_strands[k];
-    w.Strand_diameter = c.Secondary_strand_diameter[k];
-    w.Bundle_diameter = c.Secondary_bundle_diameter[k];
-    w.Insulation_before = w.Present ? c.Allowances.Interwinding_insulation[k] : 0.0f;
-    w.Interlayer_insulation = c.Allowances.Secondary_interlayer_insulation[k];
-    w.Layers = c.Secondary_layers[k];
-    w.Build_before = c.Winding_build_after[static_cast<std::size_t>(k)];
-    w.Build_after = c.Winding_build_after[static_cast<std::size_t>(k + 1)];
-    w.Wire_length = c.Secondary_wire_length[k];
-    w.Resistance = c.Secondary_resistance[k];
-    w.Proximity_factor = c.Secondary_proximity_factor[k];
-    w.Copper_loss = c.Secondary_copper_loss[k];
-    w.Eddy_loss = c.Secondary_eddy_loss[k];
-    w.Inductance = c.Secondary_inductance[k];
-    w.Copper_area = c.Secondary_copper_area[k];
-    w.Voltage_amplitude = in.Secondary_voltage[k];
-    w.Voltage_effective = c.Secondary_voltage_eff[k];
-    w.Current_amplitude = in.Secondary_current[k];
-    w.Current_effective = c.Secondary_current_eff[k];
+    w.Present = in.Present(i);
+    w.Turns = data.Turns;
+    w.Strands = asked.Strands;
+    w.Strand_diameter = d.Strand_diameter[index];
+    w.Bundle_diameter = built.Bundle_diameter;
+    w.Insulation_before = w.Present ? inputs.Allowances.Insulation_before[index] : 0.0f;
+    w.Interlayer_insulation = inputs.Allowances.Interlayer_insulation[index];
+    w.Layers = built.Layout.Layers;
+    w.Build_before = build_before;
+    w.Build_after = build_before = built.Build_after;
+    w.Wire_length = built.Layout.Wire_length;
+    w.Resistance = built.Resistance;
+    w.Proximity_factor = built.Proximity_factor;
+    w.Copper_loss = built.Copper_loss;
+    w.Eddy_loss = built.Eddy_loss;
+    w.Inductance = data.Inductance;
+    w.Copper_area = built.Copper_area;
+    w.Voltage_amplitude = asked.Voltage;
+    w.Voltage_effective = data.Voltage_effective;
+    w.Current_amplitude = asked.Current;
+    w.Current_effective = data.Current_effective;
+    w.First_layer = built.First_layer;
+    w.Layer_count = built.Layer_count;
   }
-  for (int w = 0; w <= Output_count; ++w) {
-    o.Windings[static_cast<std::size_t>(w)].First_layer = c.First_layer[static_cast<std::size_t>(w)];
-    o.Windings[static_cast<std::size_t>(w)].Layer_count = c.Layer_count[static_cast<std::size_t>(w)];
-  }
-  o.Messages_before_dimensions = c.Messages_before_dimensions;
+  // The primary's amplitudes are not asked for: the calculation gives them.
+  TWinding_outcome& primary = o.Windings[0];
+  primary.Voltage_amplitude = k.Primary_voltage_max;
+  primary.Current_amplitude = sweep.Current_max;
+  primary.Current_effective = primary_current_eff;
+  o.Messages_before_dimensions = inputs.Messages_before_dimensions;
 }
 
 }  // namespace
@@ -292,33 +286,31 @@ const TMessage* TOutcome::Error() const {
 
 namespace {
 
+// Runs the stages in order, each on the results of those before it, as far
+// as they go; returns the stage that ended the command (Checks when the
+// final calculation ran to its end).
+TStage Run_stages(const TDesign& design, const TInput_statuses& statuses, TCalculation& c,
+                  TMessages& messages) {
+  if (!Read_and_check_inputs(design, statuses, c.Inputs, messages)) return TStage::Inputs;
+  if (!Constant_data(c.Inputs, c.Constant, messages)) return TStage::Constant_data;
+  if (!Draft_calculation(c.Inputs, c.Constant, c.Draft, messages)) return TStage::Draft;
+  if (!Final_calculation(Earlier(c), c.Final, messages)) return TStage::Final;
+  return TStage::Checks;
+}
+
 void Run_engine(const TDesign& design, const TInput_statuses& statuses, TCalculation& c,
                 TOutcome& outcome) {
   outcome.Messages.clear();
   outcome.Completed = false;
-  c.Layer_turns.swap(outcome.Layer_turns);  // reuses its storage
-  c.Layer_turns.clear();
-  Set_winding_allowances(c.Allowances);
-  TMessages& messages = outcome.Messages;
-  outcome.Reached = TStage::Inputs;
-  if (Read_and_check_inputs(design, statuses, c, messages)) {
-    outcome.Reached = TStage::Constant_data;
-    if (Constant_data(c, messages)) {
-      outcome.Reached = TStage::Draft;
-      if (Draft_calculation(c, messages)) {
-        outcome.Reached = TStage::Final;
-        if (Final_calculation(c, messages)) {
-          outcome.Reached = TStage::Checks;
-          if (Check_results(c, messages)) {
-            outcome.Reached = TStage::Done;
-            outcome.Completed = true;
-          }
-        }
-      }
-    }
-  }
+  c.Final.Layer_turns.swap(outcome.Layer_turns);  // reuses its storage
+  c.Final.Layer_turns.clear();
+  outcome.Reached = Run_stages(design, statuses, c, outcome.Messages);
+  outcome.Layer_turns.swap(c.Final.Layer_turns);
   Fill_outcome(c, outcome);
-  outcome.Layer_turns.swap(c.Layer_turns);
+  if (outcome.Reached == TStage::Checks && Check_results(outcome, outcome.Messages)) {
+    outcome.Reached = TStage::Done;
+    outcome.Completed = true;
+  }
 }
 
 }  // namespace

@@ -51,74 +51,78 @@ float Build_area_of(const TDesign_input& input, float build) {
 
 }  // namespace
 
-bool Final_calculation_steps(TCalculation& c, TMessages& messages) {
-  const TDesign_input& in = c.Input;
+bool Final_calculation_steps(const TEarlier& earlier, TFinal& f, TMessages& messages) {
+  const TDesign_input& in = earlier.Inputs.Input;
+  const TCore_geometry& core = earlier.Inputs.Core;
+  const TConstant_data& constant = earlier.Constant;
 
   // 1. Sums over the eight windings.
   {
-    long double layers = c.Primary_layers, eddy = c.Primary_eddy_loss,
-                copper = c.Primary_copper_loss;
-    for (int k = 0; k < Output_count; ++k) layers += c.Secondary_layers[k];
-    c.Total_layers = Store(layers);
-    for (int k = 0; k < Output_count; ++k) eddy += c.Secondary_eddy_loss[k];
-    c.Total_eddy_loss = Store(eddy);
-    for (int k = 0; k < Output_count; ++k) copper += c.Secondary_copper_loss[k];
-    c.Total_copper_loss = Store(copper);
+    long double layers = 0, eddy = 0, copper = 0;
+    for (const TWinding_build& w : f.Windings) layers += w.Layout.Layers;
+    f.Total_layers = Store(layers);
+    for (const TWinding_build& w : f.Windings) eddy += w.Eddy_loss;
+    f.Total_eddy_loss = Store(eddy);
+    for (const TWinding_build& w : f.Windings) copper += w.Copper_loss;
+    f.Total_copper_loss = Store(copper);
   }
 
   // 2. Core: grams times watts per kilogram.
-  c.Core_density = Store(4.5L);
-  c.Core_volume = Store(Core_volume_of(in));
-  c.Core_mass = Store(static_cast<long double>(c.Core_density) * c.Core_volume);
-  c.Core_loss = Store(static_cast<long double>(c.Core_density) * c.Core_volume *
+  f.Core_density = Store(4.5L);
+  f.Core_volume = Store(Core_volume_of(in));
+  f.Core_mass = Store(static_cast<long double>(f.Core_density) * f.Core_volume);
+  f.Core_loss = Store(static_cast<long double>(f.Core_density) * f.Core_volume *
                       in.Specific_core_loss * 0.001);
 
   // 3. Real efficiency and the power taken by the transformer.
-  const float P = c.Load_power_amplitude;
-  c.Efficiency_estimate = Store(P / (static_cast<long double>(P) + c.Total_copper_loss +
-                                     c.Core_loss + c.Total_eddy_loss));
-  c.Input_power_amplitude = Store(P / static_cast<long double>(c.Efficiency_estimate));
+  const float P = constant.Load_power_amplitude;
+  const float efficiency = Store(P / (static_cast<long double>(P) + f.Total_copper_loss +
+                                      f.Core_loss + f.Total_eddy_loss));
+  f.Efficiency = efficiency;
+  const float input_power = Store(Input_power(P, efficiency));
+  f.Input_power_amplitude = input_power;
 
   // 4. Copper and build in the window.
-  c.Primary_copper_area = Copper_area(c.Primary_turns, c.Primary_strand_diameter, in.Primary_strands);
-  for (int k = 0; k < Output_count; ++k) {
-    c.Secondary_copper_area[k] =
-        in.Output_present(k)
-            ? Copper_area(c.Secondary_turns[k], c.Secondary_strand_diameter[k],
-                          in.Secondary_strands[k])
-            : 0.0f;
+  for (int w = 0; w < Winding_count; ++w) {
+    const auto i = static_cast<std::size_t>(w);
+    f.Windings[i].Copper_area =
+        in.Present(w) ? Copper_area(constant.Windings[i].Turns, earlier.Draft.Strand_diameter[i],
+                                    in.Winding(w).Strands)
+                      : 0.0f;
   }
-  c.Build_area = Build_area_of(in, c.Winding_build_after[Output_count]);
+  f.Build_area = Build_area_of(in, f.Windings[Output_count].Build_after);
   {
-    long double area = c.Primary_copper_area;
-    for (int k = 0; k < Output_count; ++k) area += c.Secondary_copper_area[k];
-    c.Window_fill_area = Store((area + c.Build_area) * 0.01);  // mm² to cm²
+    long double area = 0;
+    for (const TWinding_build& w : f.Windings) area += w.Copper_area;
+    f.Window_fill_area = Store((area + f.Build_area) * 0.01);  // mm² to cm²
   }
 
   // 5. Overflow.
-  if (c.Window_fill_area >= c.Window_area) {
+  if (f.Window_fill_area >= core.Window_area) {
     messages.push_back({TMessage_id::Window_overflow});
     return false;
   }
 
   // 6., 7. Fill factor and its recommended band.
-  c.Window_fill_factor = Store(static_cast<long double>(c.Window_fill_area) / c.Window_area);
+  f.Window_fill_factor = Store(static_cast<long double>(f.Window_fill_area) / core.Window_area);
   for (const TFill_warning& warning : Fill_warnings) {
     const bool load_matches = warning.Large_load ? P > Large_load_power : P <= Large_load_power;
-    const bool fill_matches = warning.Above ? c.Window_fill_factor > warning.Bound
-                                            : c.Window_fill_factor < warning.Bound;
+    const bool fill_matches = warning.Above ? f.Window_fill_factor > warning.Bound
+                                            : f.Window_fill_factor < warning.Bound;
     if (fill_matches && load_matches) messages.push_back({warning.Message});
   }
 
   // 8. Current density (areas in cm², frequency in kHz, induction in T).
-  c.Current_density =
-      Store(P / (2.0L * c.Core_area * c.Window_area * in.Frequency_kHz * 1000 *
-                 in.Effective_induction * c.Efficiency_estimate * c.Window_fill_factor *
-                 c.Core_fill_factor * c.Form_factor * 0.01));
+  f.Current_density =
+      Store(P / (2.0L * core.Core_area * core.Window_area * in.Frequency_kHz * 1000 *
+                 in.Effective_induction * efficiency * f.Window_fill_factor *
+                 constant.Core_fill_factor * constant.Form_factor * 0.01));
 
   // 9. Sweep of the supply range in 1 V steps of the primary amplitude with the
   // final input power. The maximum goes on from the draft sweep's.
-  if (!Sweep_primary_current(c)) {
+  const TPrimary_current current(in, constant.Windings[0].Inductance, input_power);
+  f.Sweep = earlier.Draft.Sweep;
+  if (!Sweep_primary_current(current, constant, *f.Sweep)) {
     Check_faults();
     messages.push_back({TMessage_id::Final_sweep_limit});
     return false;
@@ -126,29 +130,28 @@ bool Final_calculation_steps(TCalculation& c, TMessages& messages) {
   Check_faults();
 
   // 10.
-  c.Primary_current_eff_max =
-      Store(static_cast<long double>(std::sqrt(static_cast<double>(c.Duty_factor))) *
-            c.Primary_current_max);
+  f.Primary_current_eff_max = Store(Effective(constant, f.Sweep->Current_max));
 
   // 11. Components at the ends of the supply range.
-  const TPrimary_current current(c);
-  c.Primary_current_rect_max = Store(current.Rectangular(c.Primary_voltage_min));
-  c.Primary_current_magn_max = Store(current.Magnetising(c.Primary_voltage_max));
+  f.Primary_current_rect_max = Store(current.Rectangular(constant.Primary_voltage_min));
+  f.Primary_current_magn_max = Store(current.Magnetising(constant.Primary_voltage_max));
 
   // 12.
-  c.Efficiency_percent = Store(static_cast<long double>(c.Efficiency_estimate) * 100);
+  f.Efficiency_percent = Store(static_cast<long double>(efficiency) * 100);
   return true;
 }
 
 bool Final_calculation_steps(TCalculation& c, TMessenger& messenger) {
-  return Shown(messenger, [&](TMessages& messages) { return Final_calculation_steps(c, messages); });
+  return Shown(messenger, [&](TMessages& messages) {
+    return Final_calculation_steps(Earlier(c), c.Final, messages);
+  });
 }
 
-bool Final_calculation(TCalculation& c, TMessages& messages) {
+bool Final_calculation(const TEarlier& earlier, TFinal& result, TMessages& messages) {
   Clear_faults();
   try {
-    if (!Winding_layout(c, messages)) return false;
-    return Final_calculation_steps(c, messages);
+    if (!Winding_layout(earlier, result, messages)) return false;
+    return Final_calculation_steps(earlier, result, messages);
   } catch (const TArithmetic_fault&) {
     messages.push_back({TMessage_id::Final_failure});
     return false;
@@ -156,7 +159,8 @@ bool Final_calculation(TCalculation& c, TMessages& messages) {
 }
 
 bool Final_calculation(TCalculation& c, TMessenger& messenger) {
-  return Shown(messenger, [&](TMessages& messages) { return Final_calculation(c, messages); });
+  return Shown(messenger,
+               [&](TMessages& messages) { return Final_calculation(Earlier(c), c.Final, messages); });
 }
 
 }  // namespace korvellan

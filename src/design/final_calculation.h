@@ -11,7 +11,7 @@ namespace korvellan {
 // end-of-range current components and the efficiency in per cent. Returns
 // false after a message that ends the command; arithmetic faults are thrown
 // (TArithmetic_fault) to the guard of Final_calculation.
-bool Final_calculation_steps(TCalculation& c, TMessages& messages);
+bool Final_calculation_steps(const TEarlier& earlier, TFinal& result, TMessages& messages);
 bool Final_calculation_steps(TCalculation& c, TMessenger& messenger);
 
 }  // namespace korvellan

@@ -14,13 +14,14 @@ namespace korvellan {
 
 class TPrimary_current {
  public:
-  TPrimary_current(const TCalculation& c)
+  // inductance of the primary in mH, input power in W (amplitude).
+  TPrimary_current(const TDesign_input& input, float inductance, float input_power)
       // The centre-tapped primary takes twice the current of the bridges for
       // the same power, and its magnetising current rises twice as fast.
-      : Rectangular_factor(c.Input.Converter_type == Centre_tapped ? 2 : 1),
-        Magnetising_divisor((c.Input.Converter_type == Centre_tapped ? 2.0L : 4.0L) *
-                            c.Input.Frequency_kHz * 1000 * c.Primary_inductance * 0.001),
-        Input_power(c.Input_power_amplitude) {}
+      : Rectangular_factor(input.Converter_type == Centre_tapped ? 2 : 1),
+        Magnetising_divisor((input.Converter_type == Centre_tapped ? 2.0L : 4.0L) *
+                            input.Frequency_kHz * 1000 * inductance * 0.001),
+        Input_power(input_power) {}
 
   // A, at the amplitude U in V.
   long double Rectangular(long double voltage) const {
@@ -35,22 +36,23 @@ class TPrimary_current {
 };
 
 // Sweeps the primary amplitude from its value at the lowest supply voltage in
-// steps of 1 V until the counter passes the range, raising
-// c.Primary_current_max to the largest whole current; the components of the
-// last step stay in the record. The values are kept
-// without testing the fault flags (they are sticky: the caller tests them).
-// False when the counter passes its limit of a million steps.
-inline bool Sweep_primary_current(TCalculation& c) {
+// steps of 1 V until the counter passes the range, raising sweep's maximum
+// (it comes in with the maximum to go on from) to the largest whole current;
+// the components of the last step stay in sweep. The values are kept without
+// testing the fault flags (they are sticky: the caller tests them). False
+// when the counter passes its limit of a million steps.
+inline bool Sweep_primary_current(const TPrimary_current& current, const TConstant_data& constant,
+                                  TPrimary_sweep& sweep) {
   constexpr std::int32_t Sweep_limit = 1000000;
-  const TPrimary_current current(c);
-  float voltage = c.Primary_voltage_min;
+  const float voltage_min = constant.Primary_voltage_min;
+  const float voltage_max = constant.Primary_voltage_max;
+  float voltage = voltage_min;
   std::int32_t counter = -1;
-  float maximum = c.Primary_current_max;
-  float rectangular = c.Primary_current_rect, magnetising = c.Primary_current_magn,
-        total = c.Primary_current_total;
+  float maximum = sweep.Current_max;
+  float rectangular = sweep.Current_rect, magnetising = sweep.Current_magn,
+        total = sweep.Current_total;
   bool within_limit = true;
-  while (static_cast<long double>(c.Primary_voltage_max) - c.Primary_voltage_min >
-         static_cast<long double>(counter)) {
+  while (static_cast<long double>(voltage_max) - voltage_min > static_cast<long double>(counter)) {
     if (counter > Sweep_limit) {
       within_limit = false;
       break;
@@ -63,12 +65,7 @@ inline bool Sweep_primary_current(TCalculation& c) {
     ++counter;
   }
   // The components of the last step are kept with the largest current.
-  c.Primary_current_rect = rectangular;
-  c.Primary_current_magn = magnetising;
-  c.Primary_current_total = total;
-  c.Primary_current_max = maximum;
-  c.Sweep_voltage = voltage;
-  c.Sweep_counter = counter;
+  sweep = TPrimary_sweep{rectangular, magnetising, total, maximum, voltage, counter};
   return within_limit;
 }
 

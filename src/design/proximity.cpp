@@ -31,27 +31,29 @@ float Proximity_factor(float penetration_ratio, float layers) {
   return Store(skin_term + 0.2 * (m * m - 1) * proximity_term);
 }
 
-void Winding_losses(TCalculation& c, int winding) {
-  const TWinding_fields w = Winding_fields(c, winding);
+void Winding_losses(const TEarlier& earlier, int winding, TWinding_build& w) {
+  const auto index = static_cast<std::size_t>(winding);
+  const TConstant_data& constant = earlier.Constant;
   const TWinding_layout& layout = w.Layout;
-  const float strand = w.Strand_diameter;
-  const float current = w.Current_effective;
+  const float strand = earlier.Draft.Strand_diameter[index];
+  const float current = earlier.Draft.Current_effective[index];
+  const float strands = earlier.Inputs.Input.Winding(winding).Strands;
 
   // The share of the layer's length that the wire fills: known for a single
   // layer, taken as 0.9 for more.
-  c.Layer_copper_factor =
+  w.Layer_copper_factor =
       layout.Layers == 1
           ? Store(static_cast<long double>(w.Bundle_diameter) * layout.Last_layer_turns /
                   layout.Last_layer_length)
           : Many_layers_copper_factor;
-  c.Penetration_ratio =
-      Store(static_cast<long double>(std::sqrt(static_cast<double>(c.Layer_copper_factor))) *
-            strand / c.Skin_depth);
-  const float factor = Proximity_factor(c.Penetration_ratio, layout.Layers);
+  w.Penetration_ratio =
+      Store(static_cast<long double>(std::sqrt(static_cast<double>(w.Layer_copper_factor))) *
+            strand / constant.Skin_depth);
+  const float factor = Proximity_factor(w.Penetration_ratio, layout.Layers);
   // ρ in Ω·m, length in m, diameter in mm (10⁶ mm² in a m²).
   const float resistance =
-      Store(static_cast<long double>(c.Copper_resistivity) * layout.Wire_length * 4 * 1000000 /
-            (Pi * strand * strand * w.Strands));
+      Store(static_cast<long double>(constant.Copper_resistivity) * layout.Wire_length * 4 *
+            1000000 / (Pi * strand * strand * strands));
   const float copper_loss = Store(static_cast<long double>(current) * current * resistance);
   const float eddy_loss = Store((static_cast<long double>(factor) - 1) * copper_loss);
 
@@ -61,12 +63,11 @@ void Winding_losses(TCalculation& c, int winding) {
   w.Eddy_loss = eddy_loss;
 }
 
-void No_winding_losses(TCalculation& c, int output) {
-  const int k = output - 1;
-  c.Secondary_proximity_factor[k] = 1;
-  c.Secondary_resistance[k] = 0;
-  c.Secondary_copper_loss[k] = 0;
-  c.Secondary_eddy_loss[k] = 0;
+void No_winding_losses(TWinding_build& w) {
+  w.Proximity_factor = 1;
+  w.Resistance = 0;
+  w.Copper_loss = 0;
+  w.Eddy_loss = 0;
 }
 
 }  // namespace korvellan

@@ -12,10 +12,10 @@ namespace korvellan {
 float Proximity_factor(float penetration_ratio, float layers);
 
 // Factor, resistance and losses of a laid winding (0 primary, i output i),
-// from its layout record. Arithmetic faults are thrown.
-void Winding_losses(TCalculation& c, int winding);
+// from its layout. Arithmetic faults are thrown.
+void Winding_losses(const TEarlier& earlier, int winding, TWinding_build& result);
 
 // An output that is not wound: factor 1, no resistance, no losses.
-void No_winding_losses(TCalculation& c, int output);
+void No_winding_losses(TWinding_build& result);
 
 }  // namespace korvellan

@@ -11,51 +11,52 @@ namespace {
 
 // A result that must be above a bound; a value that is not a number fails.
 struct TLower_bound_check {
-  float TCalculation::*Value;
+  float (*Value)(const TOutcome& outcome);
   float Bound;
   bool Strict;  // greater than the bound, else the bound or more
   TMessage_id Message;
 };
 
-bool Passes(const TCalculation& c, const TLower_bound_check& check) {
-  const float value = c.*(check.Value);
+bool Passes(const TOutcome& outcome, const TLower_bound_check& check) {
+  const float value = check.Value(outcome);
   return check.Strict ? std::isgreater(value, check.Bound)
                       : std::isgreaterequal(value, check.Bound);
 }
 
+template <TScalar Scalar>
+float Scalar_of(const TOutcome& outcome) {
+  return outcome.Value(Scalar);
+}
+
+template <float TWinding_outcome::*Member>
+float Primary_of(const TOutcome& outcome) {
+  return outcome.Winding(0).*Member;
+}
+
+using enum TScalar;
+
 constexpr TLower_bound_check Before_current_shape[] = {
-    {&TCalculation::Primary_strand_diameter, 0, true,
+    {Primary_of<&TWinding_outcome::Strand_diameter>, 0, true,
      TMessage_id::Primary_strand_diameter_not_positive},
-    {&TCalculation::Load_power_amplitude, 0, true,
-     TMessage_id::Load_power_not_positive},
-    {&TCalculation::Total_copper_loss, 0, true,
-     TMessage_id::Copper_loss_not_positive},
-    {&TCalculation::Core_loss, 0, true,
-     TMessage_id::Core_loss_not_positive},
-    {&TCalculation::Total_eddy_loss, 0, true,
-     TMessage_id::Eddy_loss_not_positive},
-    {&TCalculation::Current_density, 0, true,
-     TMessage_id::Current_density_not_positive},
+    {Scalar_of<Load_power_amplitude>, 0, true, TMessage_id::Load_power_not_positive},
+    {Scalar_of<Total_copper_loss>, 0, true, TMessage_id::Copper_loss_not_positive},
+    {Scalar_of<Core_loss>, 0, true, TMessage_id::Core_loss_not_positive},
+    {Scalar_of<Total_eddy_loss>, 0, true, TMessage_id::Eddy_loss_not_positive},
+    {Scalar_of<Current_density>, 0, true, TMessage_id::Current_density_not_positive},
 };
 
 constexpr TLower_bound_check Current_components[] = {
-    {&TCalculation::Primary_current_magn_max, 0, true,
-     TMessage_id::Magnetising_current_not_positive},
-    {&TCalculation::Primary_current_rect_max, 0, true,
-     TMessage_id::Rectangular_current_not_positive},
-    {&TCalculation::Primary_current_max, 0, true,
-     TMessage_id::Primary_current_not_positive},
+    {Scalar_of<Primary_current_magn_max>, 0, true, TMessage_id::Magnetising_current_not_positive},
+    {Scalar_of<Primary_current_rect_max>, 0, true, TMessage_id::Rectangular_current_not_positive},
+    {Scalar_of<Primary_current_max>, 0, true, TMessage_id::Primary_current_not_positive},
 };
 
 constexpr TLower_bound_check After_efficiency_limit[] = {
-    {&TCalculation::Efficiency_percent, 3, false,
-     TMessage_id::Efficiency_too_low},
-    {&TCalculation::Primary_proximity_factor, 1, false,
+    {Scalar_of<Efficiency>, 3, false, TMessage_id::Efficiency_too_low},
+    {Primary_of<&TWinding_outcome::Proximity_factor>, 1, false,
      TMessage_id::Primary_proximity_below_one},
-    {&TCalculation::Core_volume, 0, true,
-     TMessage_id::Core_volume_not_positive},
-    {&TCalculation::Total_layers, 0, true,
-     TMessage_id::Total_layers_not_positive},
+    {Scalar_of<Core_volume>, 0, true, TMessage_id::Core_volume_not_positive},
+    {Scalar_of<Total_layers>, 0, true, TMessage_id::Total_layers_not_positive},
 };
 
 struct TFill_level {
@@ -71,7 +72,7 @@ constexpr TFill_level Fill_levels[] = {
 };
 
 template <std::size_t N>
-bool Run(const TCalculation& c, const TLower_bound_check (&checks)[N], TMessages& messages) {
+bool Run(const TOutcome& c, const TLower_bound_check (&checks)[N], TMessages& messages) {
   for (const TLower_bound_check& check : checks) {
     if (!Passes(c, check)) {
       messages.push_back({check.Message});
@@ -83,32 +84,32 @@ bool Run(const TCalculation& c, const TLower_bound_check (&checks)[N], TMessages
 
 }  // namespace
 
-bool Check_results(const TCalculation& c, TMessenger& messenger) {
-  return Shown(messenger, [&](TMessages& messages) { return Check_results(c, messages); });
+bool Check_results(const TOutcome& outcome, TMessenger& messenger) {
+  return Shown(messenger, [&](TMessages& messages) { return Check_results(outcome, messages); });
 }
 
-bool Check_results(const TCalculation& c, TMessages& messages) {
+bool Check_results(const TOutcome& c, TMessages& messages) {
   Clear_faults();
   try {
     if (!Run(c, Before_current_shape, messages)) return false;
     // A warning among the errors: the primary current is far from rectangular.
     const long double half_rectangular =
-        Store_extended(0.5L * static_cast<long double>(c.Primary_current_rect_max));
-    if (std::isless(half_rectangular, static_cast<long double>(c.Primary_current_magn_max)))
+        Store_extended(0.5L * static_cast<long double>(c.Value(Primary_current_rect_max)));
+    if (std::isless(half_rectangular, static_cast<long double>(c.Value(Primary_current_magn_max))))
       messages.push_back({TMessage_id::Current_shape});
     if (!Run(c, Current_components, messages)) return false;
     // These two let a value that is not a number pass.
-    if (std::isgreater(c.Load_power_eff, c.Load_power_amplitude)) {
+    if (std::isgreater(c.Value(Load_power_effective), c.Value(Load_power_amplitude))) {
       messages.push_back({TMessage_id::Effective_above_amplitude});
       return false;
     }
-    if (std::isgreaterequal(c.Efficiency_percent, 100.0f)) {
+    if (std::isgreaterequal(c.Value(Efficiency), 100.0f)) {
       messages.push_back({TMessage_id::Efficiency_too_high});
       return false;
     }
     if (!Run(c, After_efficiency_limit, messages)) return false;
     for (const TFill_level& level : Fill_levels) {
-      if (std::isgreaterequal(static_cast<double>(c.Window_fill_factor), level.Bound)) {
+      if (std::isgreaterequal(static_cast<double>(c.Value(Window_fill_factor)), level.Bound)) {
         messages.push_back({level.Message});
         break;
       }

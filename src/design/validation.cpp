@@ -74,13 +74,13 @@ float Read_supply_voltage(TReader& reader, int input) {
 // Relations of two dimensions that each shape requires: the check fails when
 // the first named dimension reaches (or for Pot_core_f_above_e, exceeds) the
 // second.
-void Read_dimensions(TReader& reader, TDesign_input& in, TCalculation& c) {
+void Read_dimensions(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
   const int used = Dimensions_used(in.Core_shape);
   float* const dimensions[] = {&in.Dim_A, &in.Dim_B, &in.Dim_C, &in.Dim_D,
                                &in.Dim_E, &in.Dim_F, &in.Dim_G};
   for (int letter = 0; letter < used; ++letter) *dimensions[letter] = reader.Read_dimension(letter);
   for (int letter = used; letter < 7; ++letter) *dimensions[letter] = 0;
-  c.Messages_before_dimensions = static_cast<int>(reader.Messages.size());
+  result.Messages_before_dimensions = static_cast<int>(reader.Messages.size());
 
   const float A = in.Dim_A, B = in.Dim_B, C = in.Dim_C, D = in.Dim_D, E = in.Dim_E, F = in.Dim_F,
               G = in.Dim_G;
@@ -129,7 +129,7 @@ float Read_checked(TReader& reader, int input, const TInput_checks& checks) {
   return x;
 }
 
-void Read_inputs(TReader& reader, TDesign_input& in, TCalculation& c) {
+void Read_inputs(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
   // Supply voltages
   in.Supply_voltage_min = Read_supply_voltage(reader, Edit_supply_voltage_min);
   in.Supply_voltage_max = Read_supply_voltage(reader, Edit_supply_voltage_max);
@@ -159,21 +159,21 @@ void Read_inputs(TReader& reader, TDesign_input& in, TCalculation& c) {
   in.Pulse_ratio = Read_checked(reader, Edit_pulse_ratio,
                                 {Pulse_ratio_negative, Pulse_ratio_zero, 1, Pulse_ratio_too_small,
                                  1000, Pulse_ratio_too_large});
-  in.Primary_strands =
+  in.Winding(0).Strands =
       Read_checked(reader, Edit_primary_strands,
                    {Strands_negative, Primary_strands_zero, 0, Count, 1000, Strands_too_large});
 
   // The outputs; 0 means the output is not used
   for (int k = 0; k < Output_count; ++k)
-    in.Secondary_strands[k] = Read_checked(reader, Edit_secondary_strands + k,
+    in.Winding(k + 1).Strands = Read_checked(reader, Edit_secondary_strands + k,
                                            {Strands_negative, Count, 0, Count, 1000, Strands_too_large});
   for (int k = 0; k < Output_count; ++k)
-    in.Secondary_voltage[k] =
+    in.Winding(k + 1).Voltage =
         Read_checked(reader, Edit_secondary_voltage + k,
                      {Output_voltage_negative, Count, 0, Count, 15000, Output_voltage_too_large});
   for (int k = 0; k < Output_count; ++k) {
     const bool fourth = k == 3;  // output 4 has its own wording
-    in.Secondary_current[k] = Read_checked(
+    in.Winding(k + 1).Current = Read_checked(
         reader, Edit_secondary_current + k,
         {fourth ? Output_4_current_negative : Output_current_negative, Count, 0, Count, 5000,
          fourth ? Output_4_current_too_large : Output_current_too_large});
@@ -181,17 +181,16 @@ void Read_inputs(TReader& reader, TDesign_input& in, TCalculation& c) {
 
   // A later output carrying more current only warns
   for (int k = 1; k < Output_count; ++k)
-    if (in.Secondary_current[k - 1] < in.Secondary_current[k])
+    if (in.Winding(k).Current < in.Winding(k + 1).Current)
       reader.Messages.push_back({Output_current_order, Edit_secondary_current + k});
 
   // Dimensions of the chosen shape and their relations
-  Read_dimensions(reader, in, c);
+  Read_dimensions(reader, in, result);
 }
 
 }  // namespace
 
-void Compute_core_geometry(TCalculation& c) {
-  const TDesign_input& in = c.Input;
+void Compute_core_geometry(const TDesign_input& in, TCore_geometry& c) {
   const X A = in.Dim_A, B = in.Dim_B, C = in.Dim_C, D = in.Dim_D, E = in.Dim_E, F = in.Dim_F,
           G = in.Dim_G;
   switch (in.Core_shape) {
@@ -225,7 +224,7 @@ void Compute_core_geometry(TCalculation& c) {
 
 namespace {
 
-void Check_core_geometry(TReader& reader, const TCalculation& c) {
+void Check_core_geometry(TReader& reader, const TCore_geometry& c) {
   reader.Reject_if(!(c.Core_area > 0), Core_area_not_positive, -1);
   reader.Reject_if(!(c.Window_area > 0), Window_area_not_positive, -1);
   reader.Reject_if(!(c.Path_length > 0), Path_length_not_positive, -1);
@@ -234,15 +233,16 @@ void Check_core_geometry(TReader& reader, const TCalculation& c) {
 }  // namespace
 
 bool Read_and_check_inputs(const TDesign& design, const TInput_statuses& statuses,
-                           TCalculation& c, TMessages& messages) {
+                           TChecked_inputs& result, TMessages& messages) {
   TReader reader(design, statuses, messages);
+  Set_winding_allowances(result.Allowances);
   try {
-    c.Input.Converter_type = design.Converter;
-    c.Input.Core_shape = design.Shape;
-    Read_inputs(reader, c.Input, c);
+    result.Input.Converter_type = design.Converter;
+    result.Input.Core_shape = design.Shape;
+    Read_inputs(reader, result.Input, result);
     Clear_faults();
-    Compute_core_geometry(c);
-    Check_core_geometry(reader, c);
+    Compute_core_geometry(result.Input, result.Core);
+    Check_core_geometry(reader, result.Core);
     return true;
   } catch (const TInput_rejected&) {
     return false;

@@ -8,7 +8,7 @@ namespace korvellan {
 TWinding_geometry::TWinding_geometry(const TDesign_input& input,
                                      const TWinding_allowances& allowances)
     : Input(input),
-      Core_insulation(allowances.Core_insulation),
+      Core_insulation(allowances.Core_insulation()),
       End_margin(allowances.End_margin) {}
 
 float TWinding_geometry::Start_room() const {

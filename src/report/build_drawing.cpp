@@ -181,7 +181,7 @@ TBuild_picture Build_picture_of(const TDesign& design, const TOutcome& outcome) 
   // Each layer takes its thickness off the room once round a leg, twice
   // across the hole.
   const double sides = picture.Through_the_hole ? 2 : 1;
-  picture.Window_depth = static_cast<float>(start_room + sides * allowances.Core_insulation);
+  picture.Window_depth = static_cast<float>(start_room + sides * allowances.Core_insulation());
   picture.Window_height =
       picture.Through_the_hole ? 0.0f
                                : geometry.Layer_length(start_room, 0) + 2 * allowances.End_margin;

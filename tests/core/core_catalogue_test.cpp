@@ -117,8 +117,8 @@ TEST(Core_catalogue, Every_core_passes_the_dimension_checks) {
     TRecording_messenger messenger;
     The_mid_frequency_transformerClick(form, messenger, '.');
     Apply_catalogue_core(form, core, '.');
-    TCalculation c;
-    EXPECT_TRUE(Read_and_check_inputs(form, '.', c, messenger))
+    TChecked_inputs inputs;
+    EXPECT_TRUE(Read_and_check_inputs(form, '.', inputs, messenger))
         << core.Names.front() << ": " << (messenger.Messages.empty() ? "" : messenger.Messages.back());
   }
 }

@@ -48,10 +48,11 @@ TEST(DesignRecord, ResetRestoresCaptionsVisibilityAndWattHints) {
 TEST(DesignRecord, AllowancesAndEditHints) {
   TWinding_allowances allowances;
   Set_winding_allowances(allowances);
-  EXPECT_FLOAT_EQ(allowances.Interwinding_insulation[6], 0.3f);
-  EXPECT_FLOAT_EQ(allowances.Primary_interlayer_insulation, 0.2f);
-  EXPECT_FLOAT_EQ(allowances.Secondary_interlayer_insulation[0], 0.2f);
-  EXPECT_FLOAT_EQ(allowances.Core_insulation, 1.0f);
+  for (int output = 1; output <= Output_count; ++output)
+    EXPECT_FLOAT_EQ(allowances.Insulation_before[static_cast<std::size_t>(output)], 0.3f) << output;
+  for (const float interlayer : allowances.Interlayer_insulation) EXPECT_FLOAT_EQ(interlayer, 0.2f);
+  EXPECT_FLOAT_EQ(allowances.Core_insulation(), 1.0f);
+  EXPECT_FLOAT_EQ(allowances.Insulation_before[0], 1.0f);  // under the primary
   EXPECT_FLOAT_EQ(allowances.End_margin, 1.0f);
 
   EXPECT_EQ(Edit_hint(15), "Число жил в проводе вторичной обмотки на 7 выходе");

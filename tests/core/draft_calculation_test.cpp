@@ -34,7 +34,7 @@ class Draft : public ::testing::Test {
   bool Run_stages() {
     Calculation = TCalculation{};
     Messenger.Messages.clear();
-    return Read_and_check_inputs(Form, '.', Calculation, Messenger) &&
+    return Read_and_check_inputs(Form, '.', Calculation.Inputs, Messenger) &&
            Constant_data(Calculation, Messenger) && Draft_calculation(Calculation, Messenger);
   }
 
@@ -49,32 +49,32 @@ TEST_F(Draft, LowFrequencyWorkedExample) {
   EXPECT_TRUE(Messenger.Messages.empty());
   const TCalculation& c = Calculation;
   Expect_all({
-      {"Core_area", c.Core_area, 0.98, 1e-6},
-      {"Path_length", c.Path_length, 9.74, 0.005},
-      {"Skin_depth", c.Skin_depth, 0.813, 0.0005},
-      {"Load_power_amplitude", c.Load_power_amplitude, 36.1, 1e-4},
-      {"Load_power_eff", c.Load_power_eff, 36.1, 1e-4},
-      {"Primary_inductance", c.Primary_inductance, 158, 0.5},
-      {"Efficiency_estimate", c.Efficiency_estimate, 0.904, 0.0005},
-      {"Input_power_amplitude", c.Input_power_amplitude, 39.9, 0.05},
-      {"Primary_current_max", c.Primary_current_max, 0.346, 0.0005},
-      {"Current_density", c.Current_density, 4.46, 0.005},
-      {"Primary_strand_diameter", c.Primary_strand_diameter, 0.314, 0.0005},
+      {"Core_area", c.Inputs.Core.Core_area, 0.98, 1e-6},
+      {"Path_length", c.Inputs.Core.Path_length, 9.74, 0.005},
+      {"Skin_depth", c.Constant.Skin_depth, 0.813, 0.0005},
+      {"Load_power_amplitude", c.Constant.Load_power_amplitude, 36.1, 1e-4},
+      {"Load_power_eff", c.Constant.Load_power_eff, 36.1, 1e-4},
+      {"Primary_inductance", c.Constant.Windings[0].Inductance, 158, 0.5},
+      {"Efficiency_estimate", c.Draft.Efficiency, 0.904, 0.0005},
+      {"Input_power_amplitude", c.Draft.Input_power_amplitude, 39.9, 0.05},
+      {"Primary_current_max", c.Draft.Sweep.Current_max, 0.346, 0.0005},
+      {"Current_density", c.Draft.Current_density, 4.46, 0.005},
+      {"Primary_strand_diameter", c.Draft.Strand_diameter[0], 0.314, 0.0005},
   });
-  EXPECT_EQ(c.Primary_voltage_max, static_cast<float>(372 * 0.5 - 0.8));
-  EXPECT_EQ(c.Primary_voltage_min, static_cast<float>(248 * 0.5 - 0.8));
-  EXPECT_EQ(c.Primary_turns, 250.0f);
+  EXPECT_EQ(c.Constant.Primary_voltage_max, static_cast<float>(372 * 0.5 - 0.8));
+  EXPECT_EQ(c.Constant.Primary_voltage_min, static_cast<float>(248 * 0.5 - 0.8));
+  EXPECT_EQ(c.Constant.Windings[0].Turns, 250.0f);
   const float turns[] = {8, 15, 19, 24, 29, 41, 58};
   const double diameters[] = {0.756, 0.534, 0.338, 0.239, 0.207, 0.185, 0.169};
   for (int k = 0; k < Output_count; ++k) {
-    EXPECT_EQ(c.Secondary_turns[k], turns[k]) << "output " << k + 1;
-    EXPECT_NEAR(c.Secondary_strand_diameter[k], diameters[k], 0.0005) << "output " << k + 1;
+    EXPECT_EQ(c.Constant.Windings[k + 1].Turns, turns[k]) << "output " << k + 1;
+    EXPECT_NEAR(c.Draft.Strand_diameter[k + 1], diameters[k], 0.0005) << "output " << k + 1;
   }
   // 63 steps: the counter ends at 62; the largest current is that of the first step.
-  EXPECT_EQ(c.Sweep_counter, 62);
-  EXPECT_FLOAT_EQ(c.Primary_current_max,
-                  c.Input_power_amplitude / c.Primary_voltage_min +
-                      c.Primary_voltage_min / (4 * 9000.0f * c.Primary_inductance * 0.001f));
+  EXPECT_EQ(c.Draft.Sweep.Counter, 62);
+  EXPECT_FLOAT_EQ(c.Draft.Sweep.Current_max,
+                  c.Draft.Input_power_amplitude / c.Constant.Primary_voltage_min +
+                      c.Constant.Primary_voltage_min / (4 * 9000.0f * c.Constant.Windings[0].Inductance * 0.001f));
 }
 
 TEST_F(Draft, MediumFrequencyWorkedExample) {
@@ -82,28 +82,28 @@ TEST_F(Draft, MediumFrequencyWorkedExample) {
   ASSERT_TRUE(Run_stages());
   const TCalculation& c = Calculation;
   Expect_all({
-      {"Duty_factor", c.Duty_factor, 0.952, 0.0005},
-      {"Form_factor", c.Form_factor, 1.02, 0.005},
-      {"Skin_depth", c.Skin_depth, 0.238, 0.0005},
-      {"Load_power_amplitude", c.Load_power_amplitude, 420, 1e-3},
-      {"Load_power_eff", c.Load_power_eff, 400, 1e-3},
-      {"Primary_inductance", c.Primary_inductance, 5.67, 0.005},
-      {"Secondary_inductance 1", c.Secondary_inductance[0], 0.227, 0.0005},
-      {"Secondary_inductance 2", c.Secondary_inductance[1], 0.227, 0.0005},
-      {"Efficiency_estimate", c.Efficiency_estimate, 0.963, 0.0005},
-      {"Input_power_amplitude", c.Input_power_amplitude, 436, 0.5},
-      {"Primary_current_max", c.Primary_current_max, 3.59, 0.005},
-      {"Primary_current_eff_max", c.Primary_current_eff_max, 3.51, 0.005},
-      {"Primary_strand_diameter", c.Primary_strand_diameter, 0.431, 0.0005},
-      {"Secondary_strand_diameter 1", c.Secondary_strand_diameter[0], 0.602, 0.0005},
+      {"Duty_factor", c.Constant.Duty_factor, 0.952, 0.0005},
+      {"Form_factor", c.Constant.Form_factor, 1.02, 0.005},
+      {"Skin_depth", c.Constant.Skin_depth, 0.238, 0.0005},
+      {"Load_power_amplitude", c.Constant.Load_power_amplitude, 420, 1e-3},
+      {"Load_power_eff", c.Constant.Load_power_eff, 400, 1e-3},
+      {"Primary_inductance", c.Constant.Windings[0].Inductance, 5.67, 0.005},
+      {"Secondary_inductance 1", c.Constant.Windings[1].Inductance, 0.227, 0.0005},
+      {"Secondary_inductance 2", c.Constant.Windings[2].Inductance, 0.227, 0.0005},
+      {"Efficiency_estimate", c.Draft.Efficiency, 0.963, 0.0005},
+      {"Input_power_amplitude", c.Draft.Input_power_amplitude, 436, 0.5},
+      {"Primary_current_max", c.Draft.Sweep.Current_max, 3.59, 0.005},
+      {"Primary_current_eff_max", c.Draft.Current_effective[0], 3.51, 0.005},
+      {"Primary_strand_diameter", c.Draft.Strand_diameter[0], 0.431, 0.0005},
+      {"Secondary_strand_diameter 1", c.Draft.Strand_diameter[1], 0.602, 0.0005},
   });
-  EXPECT_EQ(c.Primary_turns, 65.0f);
-  EXPECT_EQ(c.Current_density, 4.0f);
-  EXPECT_EQ(c.Sweep_counter, 62);
+  EXPECT_EQ(c.Constant.Windings[0].Turns, 65.0f);
+  EXPECT_EQ(c.Draft.Current_density, 4.0f);
+  EXPECT_EQ(c.Draft.Sweep.Counter, 62);
   for (int k = 2; k < Output_count; ++k) {
-    EXPECT_EQ(c.Secondary_turns[k], 0.0f);
-    EXPECT_EQ(c.Secondary_inductance[k], 0.0f);
-    EXPECT_EQ(c.Secondary_strand_diameter[k], 0.0f);
+    EXPECT_EQ(c.Constant.Windings[k + 1].Turns, 0.0f);
+    EXPECT_EQ(c.Constant.Windings[k + 1].Inductance, 0.0f);
+    EXPECT_EQ(c.Draft.Strand_diameter[k + 1], 0.0f);
   }
 }
 
@@ -111,10 +111,10 @@ TEST_F(Draft, PulseRatioTwoHalvesThePulse) {
   examples::Load(Form, examples::Mid_frequency);
   Form.Set_edit_text(Edit_pulse_ratio, "2");
   ASSERT_TRUE(Run_stages());
-  EXPECT_FLOAT_EQ(Calculation.Period_us, 10.0f);
-  EXPECT_FLOAT_EQ(Calculation.Pulse_duration_us, 2.5f);
-  EXPECT_FLOAT_EQ(Calculation.Form_factor, std::sqrt(2.0f));
-  EXPECT_FLOAT_EQ(Calculation.Secondary_voltage_eff[0], 30 * std::sqrt(0.5f));
+  EXPECT_FLOAT_EQ(Calculation.Constant.Period_us, 10.0f);
+  EXPECT_FLOAT_EQ(Calculation.Constant.Pulse_duration_us, 2.5f);
+  EXPECT_FLOAT_EQ(Calculation.Constant.Form_factor, std::sqrt(2.0f));
+  EXPECT_FLOAT_EQ(Calculation.Constant.Windings[1].Voltage_effective, 30 * std::sqrt(0.5f));
 }
 
 TEST_F(Draft, CentreTapDoublesBothCurrentParts) {
@@ -130,8 +130,8 @@ TEST_F(Draft, CentreTapDoublesBothCurrentParts) {
   Form.Set_edit_text(Edit_supply_voltage_max, "93");
   Form.Select_converter(Centre_tapped, Messenger);
   ASSERT_TRUE(Run_stages());
-  EXPECT_FLOAT_EQ(Calculation.Primary_voltage_min, half_bridge.Primary_voltage_min);
-  EXPECT_FLOAT_EQ(Calculation.Primary_current_max, 2 * half_bridge.Primary_current_max);
+  EXPECT_FLOAT_EQ(Calculation.Constant.Primary_voltage_min, half_bridge.Constant.Primary_voltage_min);
+  EXPECT_FLOAT_EQ(Calculation.Draft.Sweep.Current_max, 2 * half_bridge.Draft.Sweep.Current_max);
 }
 
 TEST_F(Draft, CentreTappedPrimaryHasEvenTurns) {
@@ -140,12 +140,12 @@ TEST_F(Draft, CentreTappedPrimaryHasEvenTurns) {
   examples::Load(Form, examples::Low_frequency);
   Form.Select_converter(Centre_tapped, Messenger);
   ASSERT_TRUE(Run_stages());
-  EXPECT_EQ(Calculation.Primary_turns, 1004.0f);
+  EXPECT_EQ(Calculation.Constant.Windings[0].Turns, 1004.0f);
   // The other converters round the turns themselves.
   Form.Select_converter(Full_bridge, Messenger);
   Form.Set_edit_text(Edit_frequency, "7");
   ASSERT_TRUE(Run_stages());
-  EXPECT_EQ(std::fmod(Calculation.Primary_turns, 2.0f), 1.0f);
+  EXPECT_EQ(std::fmod(Calculation.Constant.Windings[0].Turns, 2.0f), 1.0f);
 }
 
 TEST_F(Draft, FractionalVoltageRangeSweepsPastTheMaximum) {
@@ -153,8 +153,8 @@ TEST_F(Draft, FractionalVoltageRangeSweepsPastTheMaximum) {
   Form.Set_edit_text(Edit_supply_voltage_min, "300");
   Form.Set_edit_text(Edit_supply_voltage_max, "305");  // primary voltages differ by 2.5 V
   ASSERT_TRUE(Run_stages());
-  EXPECT_EQ(Calculation.Sweep_counter, 3);  // steps at +0, +1, +2 and +3 V
-  EXPECT_FLOAT_EQ(Calculation.Sweep_voltage, Calculation.Primary_voltage_min + 4);
+  EXPECT_EQ(Calculation.Draft.Sweep.Counter, 3);  // steps at +0, +1, +2 and +3 V
+  EXPECT_FLOAT_EQ(Calculation.Draft.Sweep.Voltage, Calculation.Constant.Primary_voltage_min + 4);
 }
 
 TEST_F(Draft, RangeErrorsAndGuardsEndTheCommand) {
@@ -199,7 +199,7 @@ TEST_F(Draft, StrandGuardCatchesAnInvalidDiameter) {
   // Validated inputs cannot reach this guard; a negative strand count can.
   examples::Load(Form, examples::Low_frequency);
   ASSERT_TRUE(Run_stages());
-  Calculation.Input.Primary_strands = -1;
+  Calculation.Inputs.Input.Winding(0).Strands = -1;
   EXPECT_FALSE(Draft_calculation(Calculation, Messenger));
   EXPECT_EQ(Messenger.Messages,
             std::vector<std::string>{"При черновом расчёте диаметров проводов в жилах всех обмоток "

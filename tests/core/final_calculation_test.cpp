@@ -26,22 +26,23 @@ const std::string Final_fault_message = "При чистовом расчёте 
 // voltage of 100 V on the primary.
 TCalculation Steps_design(float load_power, float window_area) {
   TCalculation c = Core_design(E_core, 20, 20, 10, 14, 5, 5);  // 1.55 cm³
-  c.Input.Specific_core_loss = 10;
-  c.Input.Frequency_kHz = 100;
-  c.Input.Effective_induction = 0.1f;
-  c.Load_power_amplitude = load_power;
-  c.Core_area = 0.25f;
-  c.Window_area = window_area;
-  c.Duty_factor = c.Form_factor = c.Core_fill_factor = 1;
-  c.Primary_voltage_min = c.Primary_voltage_max = 100;
-  c.Primary_inductance = 10;
-  c.Winding_build_after[Output_count] = 10;
-  c.Primary_layers = 2;
-  c.Primary_copper_loss = 0.5f;
-  c.Primary_eddy_loss = 0.1f;
-  c.Secondary_layers[2] = 1;
-  c.Secondary_copper_loss[2] = 0.25f;
-  c.Secondary_eddy_loss[2] = 0.05f;
+  c.Inputs.Input.Specific_core_loss = 10;
+  c.Inputs.Input.Frequency_kHz = 100;
+  c.Inputs.Input.Effective_induction = 0.1f;
+  c.Constant.Load_power_amplitude = load_power;
+  c.Inputs.Core.Core_area = 0.25f;
+  c.Inputs.Core.Window_area = window_area;
+  c.Constant.Duty_factor = c.Constant.Form_factor = c.Constant.Core_fill_factor = 1;
+  c.Constant.Root_duty = 1;
+  c.Constant.Primary_voltage_min = c.Constant.Primary_voltage_max = 100;
+  c.Constant.Windings[0].Inductance = 10;
+  c.Final.Windings[Output_count].Build_after = 10;
+  c.Final.Windings[0].Layout.Layers = 2;
+  c.Final.Windings[0].Copper_loss = 0.5f;
+  c.Final.Windings[0].Eddy_loss = 0.1f;
+  c.Final.Windings[3].Layout.Layers = 1;
+  c.Final.Windings[3].Copper_loss = 0.25f;
+  c.Final.Windings[3].Eddy_loss = 0.05f;
   return c;
 }
 
@@ -66,7 +67,7 @@ TEST(CoreVolume, FormulaOfEachShape) {
     SCOPED_TRACE(expected.Shape);
     const TCalculation c = Core_design(expected.Shape, expected.A, expected.B, expected.C,
                                        expected.D, expected.E, expected.F, expected.G);
-    EXPECT_NEAR(static_cast<double>(Core_volume_of(c.Input)), expected.Volume,
+    EXPECT_NEAR(static_cast<double>(Core_volume_of(c.Inputs.Input)), expected.Volume,
                 expected.Volume * 1e-6);
   }
 }
@@ -82,57 +83,58 @@ TEST(FinalCalculation, CoreMassAndLoss) {
   };
   for (const TCase& expected : cases) {
     TCalculation c = Steps_design(20, 4);
-    c.Input.Core_shape = Toroidal;
-    c.Input.Dim_A = expected.A;
-    c.Input.Dim_B = expected.B;
-    c.Input.Dim_C = expected.C;
-    c.Input.Specific_core_loss = expected.Specific_loss;
-    c.Winding_build_after[Output_count] = 3;
+    c.Inputs.Input.Core_shape = Toroidal;
+    c.Inputs.Input.Dim_A = expected.A;
+    c.Inputs.Input.Dim_B = expected.B;
+    c.Inputs.Input.Dim_C = expected.C;
+    c.Inputs.Input.Specific_core_loss = expected.Specific_loss;
+    c.Final.Windings[Output_count].Build_after = 3;
     TRecording_messenger messenger;
     ASSERT_TRUE(Final_calculation_steps(c, messenger));
-    EXPECT_FLOAT_EQ(c.Core_density, 4.5f);
-    EXPECT_NEAR(c.Core_volume, expected.Volume, 0.05);
-    EXPECT_NEAR(c.Core_mass, expected.Mass, 0.05);
-    EXPECT_NEAR(c.Core_loss, expected.Loss, 0.0005);
+    EXPECT_FLOAT_EQ(c.Final.Core_density, 4.5f);
+    EXPECT_NEAR(c.Final.Core_volume, expected.Volume, 0.05);
+    EXPECT_NEAR(c.Final.Core_mass, expected.Mass, 0.05);
+    EXPECT_NEAR(c.Final.Core_loss, expected.Loss, 0.0005);
   }
 }
 
 TEST(FinalCalculation, SumsAndRealEfficiency) {
   TCalculation c = Steps_design(20, 4);
-  c.Efficiency_estimate = 0.5f;  // the draft value is replaced
+  c.Draft.Efficiency = 0.5f;  // the draft value is replaced
   TRecording_messenger messenger;
   ASSERT_TRUE(Final_calculation_steps(c, messenger));
   EXPECT_TRUE(messenger.Messages.empty());
-  EXPECT_EQ(c.Total_layers, 3);
-  EXPECT_FLOAT_EQ(c.Total_copper_loss, 0.75f);
-  EXPECT_FLOAT_EQ(c.Total_eddy_loss, 0.15f);
-  EXPECT_FLOAT_EQ(c.Core_loss, 1.55f * 4.5f * 10 * 0.001f);
+  EXPECT_EQ(c.Final.Total_layers, 3);
+  EXPECT_FLOAT_EQ(c.Final.Total_copper_loss, 0.75f);
+  EXPECT_FLOAT_EQ(c.Final.Total_eddy_loss, 0.15f);
+  EXPECT_FLOAT_EQ(c.Final.Core_loss, 1.55f * 4.5f * 10 * 0.001f);
   const double efficiency = 20 / (20 + 0.75 + 0.06975 + 0.15);
-  EXPECT_NEAR(c.Efficiency_estimate, efficiency, 1e-6);
-  EXPECT_NEAR(c.Input_power_amplitude, 20 / efficiency, 1e-4);
-  EXPECT_NEAR(c.Efficiency_percent, 100 * efficiency, 1e-4);
-  EXPECT_FLOAT_EQ(c.Window_fill_factor, 0.25f);
+  ASSERT_TRUE(c.Final.Efficiency && c.Final.Input_power_amplitude && c.Final.Current_density);
+  EXPECT_NEAR(*c.Final.Efficiency, efficiency, 1e-6);
+  EXPECT_NEAR(*c.Final.Input_power_amplitude, 20 / efficiency, 1e-4);
+  EXPECT_NEAR(c.Final.Efficiency_percent, 100 * efficiency, 1e-4);
+  EXPECT_FLOAT_EQ(c.Final.Window_fill_factor, 0.25f);
   // P / (2 × 0.25 cm² × 4 cm² × 100 kHz × 1000 × 0.1 T × η × 0.25 × 0.01)
-  EXPECT_NEAR(c.Current_density, 20 / (2 * 0.25 * 4 * 1e5 * 0.1 * efficiency * 0.25 * 0.01), 1e-4);
+  EXPECT_NEAR(*c.Final.Current_density, 20 / (2 * 0.25 * 4 * 1e5 * 0.1 * efficiency * 0.25 * 0.01), 1e-4);
 }
 
 TEST(FinalCalculation, CopperAndBuildInTheWindow) {
   TCalculation c = Steps_design(20, 40);
   test::Set_primary(c, 100, 0.5f);
-  c.Input.Primary_strands = 2;
+  c.Inputs.Input.Winding(0).Strands = 2;
   test::Set_output(c, 1, 10, 1.0f);
   // Output 2 has a voltage and a current but no strands: no copper.
-  c.Input.Secondary_voltage[1] = 12;
-  c.Input.Secondary_current[1] = 1;
-  c.Secondary_turns[1] = 20;
-  c.Secondary_strand_diameter[1] = 1;
+  c.Inputs.Input.Winding(2).Voltage = 12;
+  c.Inputs.Input.Winding(2).Current = 1;
+  c.Constant.Windings[2].Turns = 20;
+  c.Draft.Strand_diameter[2] = 1;
   TRecording_messenger messenger;
   ASSERT_TRUE(Final_calculation_steps(c, messenger));
   const double pi = 3.141592653589793;
-  EXPECT_NEAR(c.Primary_copper_area, 100 * pi * 0.25 * 2 * 0.25, 1e-4);
-  EXPECT_NEAR(c.Secondary_copper_area[0], 10 * pi * 0.25, 1e-5);
-  EXPECT_EQ(c.Secondary_copper_area[1], 0);
-  EXPECT_NEAR(c.Window_fill_area, (100 * pi * 0.125 + 10 * pi * 0.25 + 100) * 0.01, 1e-6);
+  EXPECT_NEAR(c.Final.Windings[0].Copper_area, 100 * pi * 0.25 * 2 * 0.25, 1e-4);
+  EXPECT_NEAR(c.Final.Windings[1].Copper_area, 10 * pi * 0.25, 1e-5);
+  EXPECT_EQ(c.Final.Windings[2].Copper_area, 0);
+  EXPECT_NEAR(c.Final.Window_fill_area, (100 * pi * 0.125 + 10 * pi * 0.25 + 100) * 0.01, 1e-6);
 }
 
 TEST(FinalCalculation, BuildAreaOfEachShape) {
@@ -147,11 +149,11 @@ TEST(FinalCalculation, BuildAreaOfEachShape) {
   for (const TCase& expected : cases) {
     SCOPED_TRACE(expected.Shape);
     TCalculation c = Steps_design(20, 40);
-    c.Input.Core_shape = expected.Shape;
-    c.Winding_build_after[Output_count] = 2;
+    c.Inputs.Input.Core_shape = expected.Shape;
+    c.Final.Windings[Output_count].Build_after = 2;
     TRecording_messenger messenger;
     ASSERT_TRUE(Final_calculation_steps(c, messenger));
-    EXPECT_NEAR(c.Build_area, expected.Area, 1e-5);
+    EXPECT_NEAR(c.Final.Build_area, expected.Area, 1e-5);
   }
 }
 
@@ -184,7 +186,7 @@ TEST(FinalCalculation, FillWarnings) {
     TCalculation c = Steps_design(expected.Load_power, 1 / expected.Fill_factor);
     TRecording_messenger messenger;
     ASSERT_TRUE(Final_calculation_steps(c, messenger));
-    EXPECT_NEAR(c.Window_fill_factor, expected.Fill_factor, 1e-6);
+    EXPECT_NEAR(c.Final.Window_fill_factor, expected.Fill_factor, 1e-6);
     if (expected.Warning == nullptr) {
       EXPECT_TRUE(messenger.Messages.empty());
     } else {
@@ -213,28 +215,31 @@ TEST(FinalCalculation, FinalSweepKeepsTheLargerDraftMaximum) {
   for (const TCase& expected : cases) {
     SCOPED_TRACE(expected.Name);
     TCalculation c = Steps_design(20, 4);
-    c.Primary_voltage_max = 100 + expected.Range;
-    c.Primary_inductance = expected.Inductance;
-    c.Primary_current_max = expected.Draft_maximum;
-    c.Duty_factor = 0.25f;
+    c.Constant.Primary_voltage_max = 100 + expected.Range;
+    c.Constant.Windings[0].Inductance = expected.Inductance;
+    c.Draft.Sweep.Current_max = expected.Draft_maximum;
+    c.Constant.Duty_factor = 0.25f;
+    c.Constant.Root_duty = 0.5L;
     TRecording_messenger messenger;
     ASSERT_TRUE(Final_calculation_steps(c, messenger));
-    EXPECT_EQ(c.Sweep_counter, expected.Last_counter);
-    EXPECT_EQ(c.Sweep_voltage, 100 + expected.Last_voltage_step);
+    ASSERT_TRUE(c.Final.Sweep && c.Final.Primary_current_eff_max);
+    const TPrimary_sweep& sweep = *c.Final.Sweep;
+    EXPECT_EQ(sweep.Counter, expected.Last_counter);
+    EXPECT_EQ(sweep.Voltage, 100 + expected.Last_voltage_step);
     if (expected.Keeps_draft) {
-      EXPECT_EQ(c.Primary_current_max, expected.Draft_maximum);
+      EXPECT_EQ(sweep.Current_max, expected.Draft_maximum);
     } else {
       // The last step is the largest here (one step, or a rising current).
-      EXPECT_EQ(c.Primary_current_max, c.Primary_current_total);
+      EXPECT_EQ(sweep.Current_max, sweep.Current_total);
     }
-    EXPECT_FLOAT_EQ(c.Primary_current_eff_max, 0.5f * c.Primary_current_max);
+    EXPECT_FLOAT_EQ(*c.Final.Primary_current_eff_max, 0.5f * sweep.Current_max);
   }
 }
 
 TEST(FinalCalculation, SweepLimit) {
   TCalculation c = Steps_design(20, 4);
-  c.Primary_voltage_min = 1;
-  c.Primary_voltage_max = 2000000;
+  c.Constant.Primary_voltage_min = 1;
+  c.Constant.Primary_voltage_max = 2000000;
   TRecording_messenger messenger;
   EXPECT_FALSE(Final_calculation_steps(c, messenger));
   EXPECT_EQ(messenger.Messages,
@@ -246,34 +251,34 @@ TEST(FinalCalculation, SweepLimit) {
 
 TEST(FinalCalculation, CentreTapDoublesBothCurrentComponents) {
   TCalculation bridge = Steps_design(20, 4);
-  bridge.Primary_voltage_min = 80;
-  bridge.Primary_voltage_max = 120;
+  bridge.Constant.Primary_voltage_min = 80;
+  bridge.Constant.Primary_voltage_max = 120;
   TCalculation centre_tap = bridge;
-  centre_tap.Input.Converter_type = Centre_tapped;
+  centre_tap.Inputs.Input.Converter_type = Centre_tapped;
   TRecording_messenger messenger;
   ASSERT_TRUE(Final_calculation_steps(bridge, messenger));
   ASSERT_TRUE(Final_calculation_steps(centre_tap, messenger));
   // Load current at the lowest supply, magnetising current at the highest.
-  EXPECT_FLOAT_EQ(bridge.Primary_current_rect_max, bridge.Input_power_amplitude / 80);
-  EXPECT_FLOAT_EQ(bridge.Primary_current_magn_max, 120 / (4 * 100e3f * 0.01f));
-  EXPECT_FLOAT_EQ(centre_tap.Primary_current_rect_max, 2 * bridge.Primary_current_rect_max);
-  EXPECT_FLOAT_EQ(centre_tap.Primary_current_magn_max, 2 * bridge.Primary_current_magn_max);
+  EXPECT_FLOAT_EQ(bridge.Final.Primary_current_rect_max, *bridge.Final.Input_power_amplitude / 80);
+  EXPECT_FLOAT_EQ(bridge.Final.Primary_current_magn_max, 120 / (4 * 100e3f * 0.01f));
+  EXPECT_FLOAT_EQ(centre_tap.Final.Primary_current_rect_max, 2 * bridge.Final.Primary_current_rect_max);
+  EXPECT_FLOAT_EQ(centre_tap.Final.Primary_current_magn_max, 2 * bridge.Final.Primary_current_magn_max);
 }
 
 // The whole final calculation: layout, losses and the steps after them.
 TCalculation Etd_design() {
   TCalculation c = Steps_design(20, 4);
-  c.Input.Core_shape = ETD_core;
-  c.Input.Dim_A = 44;
-  c.Input.Dim_B = 44;
-  c.Input.Dim_C = 20;
-  c.Input.Dim_D = 30;
-  c.Input.Dim_E = 10;
-  c.Input.Dim_F = 15;
-  c.Core_area = 0.785f;
+  c.Inputs.Input.Core_shape = ETD_core;
+  c.Inputs.Input.Dim_A = 44;
+  c.Inputs.Input.Dim_B = 44;
+  c.Inputs.Input.Dim_C = 20;
+  c.Inputs.Input.Dim_D = 30;
+  c.Inputs.Input.Dim_E = 10;
+  c.Inputs.Input.Dim_F = 15;
+  c.Inputs.Core.Core_area = 0.785f;
   test::Set_primary(c, 40, 1.0f);
   test::Set_output(c, 1, 10, 0.5f);
-  c.Primary_current_max = 0.3f;
+  c.Draft.Sweep.Current_max = 0.3f;
   return c;
 }
 
@@ -283,27 +288,27 @@ TEST(FinalCalculation, RunsTheLayoutUnderOneGuard) {
   std::feraiseexcept(FE_DIVBYZERO);  // left over from before: not this stage's fault
   ASSERT_TRUE(Final_calculation(c, messenger));
   EXPECT_TRUE(messenger.Messages.empty());
-  EXPECT_EQ(c.Total_layers, 4);  // 3 of the primary, 1 of output 1
-  EXPECT_FLOAT_EQ(c.Total_copper_loss, c.Primary_copper_loss + c.Secondary_copper_loss[0]);
-  EXPECT_GT(c.Efficiency_percent, 90);
-  EXPECT_LT(c.Efficiency_percent, 100);
+  EXPECT_EQ(c.Final.Total_layers, 4);  // 3 of the primary, 1 of output 1
+  EXPECT_FLOAT_EQ(c.Final.Total_copper_loss, c.Final.Windings[0].Copper_loss + c.Final.Windings[1].Copper_loss);
+  EXPECT_GT(c.Final.Efficiency_percent, 90);
+  EXPECT_LT(c.Final.Efficiency_percent, 100);
 
   TCalculation faulty = Etd_design();
-  faulty.Primary_inductance = 0;
+  faulty.Constant.Windings[0].Inductance = 0;
   TRecording_messenger fault_messenger;
   EXPECT_FALSE(Final_calculation(faulty, fault_messenger));
   EXPECT_EQ(fault_messenger.Messages, std::vector<std::string>{Final_fault_message});
 
   // A fault inside the layout: no skin depth.
   TCalculation layout_fault = Etd_design();
-  layout_fault.Skin_depth = 0;
+  layout_fault.Constant.Skin_depth = 0;
   TRecording_messenger layout_fault_messenger;
   EXPECT_FALSE(Final_calculation(layout_fault, layout_fault_messenger));
   EXPECT_EQ(layout_fault_messenger.Messages, std::vector<std::string>{Final_fault_message});
 
   // A message of the layout itself ends the command alone.
   TCalculation too_thick = Etd_design();
-  too_thick.Primary_strand_diameter = 9.5f;  // the window is 9 mm deep
+  too_thick.Draft.Strand_diameter[0] = 9.5f;  // the window is 9 mm deep
   TRecording_messenger layout_messenger;
   EXPECT_FALSE(Final_calculation(too_thick, layout_messenger));
   ASSERT_EQ(layout_messenger.Messages.size(), 1u);

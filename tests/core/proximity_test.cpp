@@ -34,35 +34,36 @@ TEST(Proximity, FactorOnBothSidesOfTheLargeRatioBranch) {
 TEST(Proximity, LossesOfAThreeLayerWinding) {
   TCalculation c = test::Core_design(ETD_core, 0, 0, 20, 22, 10);
   test::Set_primary(c, 40, 1.0f, 1.0f);
-  c.Primary_bundle_diameter = 1;
-  c.Skin_depth = static_cast<float>(std::sqrt(0.9));  // √η × d_s / δ = 1
+  c.Final.Windings[0].Bundle_diameter = 1;
+  c.Constant.Skin_depth = static_cast<float>(std::sqrt(0.9));  // √η × d_s / δ = 1
   const double pi = 3.141592653589793;
-  c.Primary_layout = TWinding_layout{3, static_cast<float>(2 * pi / (2.35e-8 * 4e6)), 4.4f, 6, 18};
-  Winding_losses(c, 0);
+  c.Final.Windings[0].Layout =
+      TWinding_layout{3, static_cast<float>(2 * pi / (2.35e-8 * 4e6)), 4.4f, 6, 18};
+  Winding_losses(Earlier(c), 0, c.Final.Windings[0]);
 
-  EXPECT_FLOAT_EQ(c.Layer_copper_factor, 0.9f);
-  EXPECT_NEAR(c.Penetration_ratio, 1, 1e-6);
-  EXPECT_NEAR(c.Primary_proximity_factor, 1.60, 0.005);
-  EXPECT_NEAR(c.Primary_resistance, 2, 1e-5);
-  EXPECT_NEAR(c.Primary_copper_loss, 2, 1e-5);
-  EXPECT_NEAR(c.Primary_eddy_loss, 1.20, 0.005);
+  EXPECT_FLOAT_EQ(c.Final.Windings[0].Layer_copper_factor, 0.9f);
+  EXPECT_NEAR(c.Final.Windings[0].Penetration_ratio, 1, 1e-6);
+  EXPECT_NEAR(c.Final.Windings[0].Proximity_factor, 1.60, 0.005);
+  EXPECT_NEAR(c.Final.Windings[0].Resistance, 2, 1e-5);
+  EXPECT_NEAR(c.Final.Windings[0].Copper_loss, 2, 1e-5);
+  EXPECT_NEAR(c.Final.Windings[0].Eddy_loss, 1.20, 0.005);
 }
 
 TEST(Proximity, OneLayerUsesTheFillOfThatLayer) {
   TCalculation c = test::Core_design(ETD_core, 0, 0, 20, 22, 10);
   test::Set_output(c, 2, 9, 0.5f, 2.0f);
-  c.Input.Secondary_strands[1] = 4;
-  c.Secondary_bundle_diameter[1] = 1;
-  c.Secondary_layout[1] = TWinding_layout{1, 0.5f, 3, 9, 18};
-  Winding_losses(c, 2);
+  c.Inputs.Input.Winding(2).Strands = 4;
+  c.Final.Windings[2].Bundle_diameter = 1;
+  c.Final.Windings[2].Layout = TWinding_layout{1, 0.5f, 3, 9, 18};
+  Winding_losses(Earlier(c), 2, c.Final.Windings[2]);
 
-  EXPECT_FLOAT_EQ(c.Layer_copper_factor, 0.5f);  // 1 mm × 9 turns of 18 mm
-  EXPECT_NEAR(c.Penetration_ratio, std::sqrt(0.5) * 0.5 / 0.8, 1e-6);  // strand, not bundle
+  EXPECT_FLOAT_EQ(c.Final.Windings[2].Layer_copper_factor, 0.5f);  // 1 mm × 9 turns of 18 mm
+  EXPECT_NEAR(c.Final.Windings[2].Penetration_ratio, std::sqrt(0.5) * 0.5 / 0.8, 1e-6);  // strand, not bundle
   const double resistance = 2.35e-8 * 0.5 * 4e6 / (3.141592653589793 * 0.25 * 4);
-  EXPECT_NEAR(c.Secondary_resistance[1], resistance, 1e-9);
-  EXPECT_NEAR(c.Secondary_copper_loss[1], 4 * resistance, 1e-8);
-  EXPECT_FLOAT_EQ(c.Secondary_eddy_loss[1],
-                  (c.Secondary_proximity_factor[1] - 1.0f) * c.Secondary_copper_loss[1]);
+  EXPECT_NEAR(c.Final.Windings[2].Resistance, resistance, 1e-9);
+  EXPECT_NEAR(c.Final.Windings[2].Copper_loss, 4 * resistance, 1e-8);
+  EXPECT_FLOAT_EQ(c.Final.Windings[2].Eddy_loss,
+                  (c.Final.Windings[2].Proximity_factor - 1.0f) * c.Final.Windings[2].Copper_loss);
 }
 
 }  // namespace

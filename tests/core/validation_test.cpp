@@ -51,7 +51,7 @@ class Validation : public ::testing::Test {
   bool Run(char separator = '.') {
     Messenger.Messages.clear();
     Calculation = TCalculation{};
-    return Read_and_check_inputs(Form, separator, Calculation, Messenger);
+    return Read_and_check_inputs(Form, separator, Calculation.Inputs, Messenger);
   }
 
   TMain_form Form;
@@ -199,7 +199,7 @@ TEST_F(Validation, EachFieldGetsItsMessageAtItsBounds) {
 
 TEST_F(Validation, FreshWindowGivesOnlyTheSupplyZeroMessage) {
   TMain_form fresh;
-  EXPECT_FALSE(Read_and_check_inputs(fresh, '.', Calculation, Messenger));
+  EXPECT_FALSE(Read_and_check_inputs(fresh, '.', Calculation.Inputs, Messenger));
   EXPECT_EQ(Messenger.Messages,
             std::vector<std::string>{
                 "В поле ввода \"" + Supply_min +
@@ -216,8 +216,8 @@ TEST_F(Validation, ReadsWithTheLocaleSeparator) {
     Form.Set_edit_text(edit, text);
   }
   EXPECT_TRUE(Run(','));
-  EXPECT_FLOAT_EQ(Calculation.Input.Effective_induction, 0.21f);
-  EXPECT_FLOAT_EQ(Calculation.Input.Secondary_current[4], 0.15f);
+  EXPECT_FLOAT_EQ(Calculation.Inputs.Input.Effective_induction, 0.21f);
+  EXPECT_FLOAT_EQ(Calculation.Inputs.Input.Winding(5).Current, 0.15f);
   EXPECT_FALSE(Run('.'));
   EXPECT_EQ(Messenger.Messages,
             std::vector<std::string>{Non_numeric("Напряжение насыщения транзисторов, В")});
@@ -247,11 +247,11 @@ TEST_F(Validation, ToroidGeometryAndUnusedDimensionsCleared) {
                                                     {33, "5"},  {34, "5"},  {35, "x"}, {36, "5"}};
   for (const auto& [edit, text] : dimensions) Form.Set_edit_text(edit, text);
   ASSERT_TRUE(Run());
-  EXPECT_FLOAT_EQ(Calculation.Core_area, 1.28f);
-  EXPECT_NEAR(Calculation.Window_area, 4.52, 0.005);
-  EXPECT_NEAR(Calculation.Path_length, 10.05, 0.01);
+  EXPECT_FLOAT_EQ(Calculation.Inputs.Core.Core_area, 1.28f);
+  EXPECT_NEAR(Calculation.Inputs.Core.Window_area, 4.52, 0.005);
+  EXPECT_NEAR(Calculation.Inputs.Core.Path_length, 10.05, 0.01);
   for (int edit = 33; edit <= 36; ++edit) EXPECT_EQ(Form.Edit_text(edit), "0");
-  EXPECT_EQ(Calculation.Input.Dim_D, 0.0f);
+  EXPECT_EQ(Calculation.Inputs.Input.Dim_D, 0.0f);
 }
 
 struct TShape_case {
@@ -346,11 +346,11 @@ TEST_F(Validation, LoadChecksAtTheStartOfTheConstantData) {
     EXPECT_EQ(Messenger.Messages,
               c.Message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.Message});
     if (c.Message.empty()) {
-      EXPECT_FLOAT_EQ(Calculation.Load_power_amplitude, c.Load);
+      EXPECT_FLOAT_EQ(Calculation.Constant.Load_power_amplitude, c.Load);
     }
   }
-  EXPECT_EQ(Calculation.Secondary_inductance[0], 0.0f);  // no strands: no inductance
-  EXPECT_GT(Calculation.Secondary_turns[0], 0.0f);
+  EXPECT_EQ(Calculation.Constant.Windings[1].Inductance, 0.0f);  // no strands: no inductance
+  EXPECT_GT(Calculation.Constant.Windings[1].Turns, 0.0f);
 }
 
 }  // namespace

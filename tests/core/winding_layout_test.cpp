@@ -40,10 +40,10 @@ const std::string Layer_limit_primary =
 
 // Lays the primary alone from the start of the window.
 bool Lay_primary(TCalculation& c, TMessenger& messenger) {
-  Compute_bundle_diameters(c);
-  const TWinding_geometry geometry(c.Input, c.Allowances);
-  c.Winding_build = c.Allowances.Core_insulation;
-  c.Winding_room = geometry.Start_room();
+  Compute_bundle_diameters(Earlier(c), c.Final);
+  const TWinding_geometry geometry(c.Inputs.Input, c.Inputs.Allowances);
+  c.Final.Laying.Winding_build = c.Inputs.Allowances.Core_insulation();
+  c.Final.Laying.Winding_room = geometry.Start_room();
   return Lay_winding(c, geometry, 0, messenger);
 }
 
@@ -65,7 +65,7 @@ TEST(WindingGeometry, RulesOfEachShape) {
   for (const TCase& expected : cases) {
     SCOPED_TRACE(expected.Shape);
     const TCalculation c = Core_design(expected.Shape, 40, 30, 20, 22, 10, 8, 3);
-    const TWinding_geometry geometry(c.Input, c.Allowances);
+    const TWinding_geometry geometry(c.Inputs.Input, c.Inputs.Allowances);
     EXPECT_FLOAT_EQ(geometry.Start_room(), expected.Start_room);
     EXPECT_FLOAT_EQ(geometry.Layer_length(5, 1), expected.Layer_length);
     EXPECT_FLOAT_EQ(geometry.Mean_turn_length(2, 1), expected.Mean_turn_length);
@@ -78,8 +78,8 @@ TEST(WindingGeometry, RulesOfEachShape) {
 TEST(WindingGeometry, MessagesOfToroidAndLegWoundShapes) {
   const TCalculation toroid = Core_design(Toroidal, 40, 24, 16);
   const TCalculation pot = Core_design(Pot_core, 30, 10, 8, 25, 12, 10, 3);
-  const TWinding_geometry through_hole(toroid.Input, toroid.Allowances);
-  const TWinding_geometry round_leg(pot.Input, pot.Allowances);
+  const TWinding_geometry through_hole(toroid.Inputs.Input, toroid.Inputs.Allowances);
+  const TWinding_geometry round_leg(pot.Inputs.Input, pot.Inputs.Allowances);
 
   EXPECT_EQ(through_hole.Little_room_warning(0).Text(), Toroid_little_room_primary);
   EXPECT_EQ(round_leg.Little_room_warning(0).Text(), Leg_little_room_primary);
@@ -107,16 +107,16 @@ TEST(WindingLayout, EtdPrimaryOfThreeLayers) {
   EXPECT_TRUE(messenger.Messages.empty());
 
   const double two_pi = 6.283185307179586;
-  EXPECT_EQ(c.Primary_layers, 3);
-  EXPECT_NEAR(c.Primary_wire_length, (17 * two_pi * 7.5 + 17 * two_pi * 8.7 + 6 * two_pi * 9.9) / 1000,
+  EXPECT_EQ(c.Final.Windings[0].Layout.Layers, 3);
+  EXPECT_NEAR(c.Final.Windings[0].Layout.Wire_length, (17 * two_pi * 7.5 + 17 * two_pi * 8.7 + 6 * two_pi * 9.9) / 1000,
               1e-5);
-  EXPECT_NEAR(c.Primary_wire_length, 2.10, 0.005);
-  EXPECT_FLOAT_EQ(c.Winding_build, 4.4f);
-  EXPECT_FLOAT_EQ(c.Winding_room, 1.6f);
-  EXPECT_EQ(c.Primary_layout.Layers, 3);
-  EXPECT_FLOAT_EQ(c.Primary_layout.Build_after, 4.4f);
-  EXPECT_FLOAT_EQ(c.Primary_layout.Last_layer_turns, 6);
-  EXPECT_FLOAT_EQ(c.Primary_layout.Last_layer_length, 18);
+  EXPECT_NEAR(c.Final.Windings[0].Layout.Wire_length, 2.10, 0.005);
+  EXPECT_FLOAT_EQ(c.Final.Laying.Winding_build, 4.4f);
+  EXPECT_FLOAT_EQ(c.Final.Laying.Winding_room, 1.6f);
+  EXPECT_EQ(c.Final.Windings[0].Layout.Layers, 3);
+  EXPECT_FLOAT_EQ(c.Final.Windings[0].Layout.Build_after, 4.4f);
+  EXPECT_FLOAT_EQ(c.Final.Windings[0].Layout.Last_layer_turns, 6);
+  EXPECT_FLOAT_EQ(c.Final.Windings[0].Layout.Last_layer_length, 18);
 }
 
 TEST(WindingLayout, ToroidPrimaryOfTwoLayers) {
@@ -128,14 +128,14 @@ TEST(WindingLayout, ToroidPrimaryOfTwoLayers) {
 
   const double pi = 3.141592653589793;
   const double first_layer = pi * 21 - 1;  // fractional, not rounded
-  EXPECT_EQ(c.Primary_layers, 2);
-  EXPECT_NEAR(c.Primary_wire_length,
+  EXPECT_EQ(c.Final.Windings[0].Layout.Layers, 2);
+  EXPECT_NEAR(c.Final.Windings[0].Layout.Wire_length,
               (first_layer * (48 + pi * 2.5) + (100 - first_layer) * (48 + pi * 3.7)) / 1000, 1e-5);
-  EXPECT_NEAR(c.Primary_wire_length, 5.72, 0.005);
-  EXPECT_FLOAT_EQ(c.Winding_build, 3.2f);
-  EXPECT_FLOAT_EQ(c.Winding_room, 17.6f);
-  EXPECT_NEAR(c.Primary_layout.Last_layer_turns, 100 - first_layer, 1e-4);
-  EXPECT_NEAR(c.Primary_layout.Last_layer_length, pi * 18.6, 1e-4);
+  EXPECT_NEAR(c.Final.Windings[0].Layout.Wire_length, 5.72, 0.005);
+  EXPECT_FLOAT_EQ(c.Final.Laying.Winding_build, 3.2f);
+  EXPECT_FLOAT_EQ(c.Final.Laying.Winding_room, 17.6f);
+  EXPECT_NEAR(c.Final.Windings[0].Layout.Last_layer_turns, 100 - first_layer, 1e-4);
+  EXPECT_NEAR(c.Final.Windings[0].Layout.Last_layer_length, pi * 18.6, 1e-4);
 }
 
 // ETD window 18 mm high with 5 mm of room: the ties and limits of one layer.
@@ -167,7 +167,7 @@ TEST(WindingLayout, TiesAndLimitsOfOneWinding) {
     EXPECT_EQ(Lay_primary(c, messenger), expected.Layers > 0);
     EXPECT_EQ(messenger.Messages, expected.Messages);
     if (expected.Layers > 0) {
-      EXPECT_EQ(c.Primary_layers, expected.Layers);
+      EXPECT_EQ(c.Final.Windings[0].Layout.Layers, expected.Layers);
     }
   }
 }
@@ -182,7 +182,7 @@ TEST(WindingLayout, LayerLimitOfOneThousand) {
     const bool laid = Lay_primary(c, messenger);
     if (turns == 1000) {
       EXPECT_TRUE(laid);
-      EXPECT_EQ(c.Primary_layers, 1000);
+      EXPECT_EQ(c.Final.Windings[0].Layout.Layers, 1000);
       EXPECT_TRUE(messenger.Messages.empty());
     } else {
       EXPECT_FALSE(laid);
@@ -218,36 +218,36 @@ TEST(WindingLayout, OutputsFollowThePrimaryAndSkipInactiveOnes) {
   Set_output(c, 1, 10, 0.5f);
   Set_output(c, 3, 10, 0.2f);
   // Output 2 has a voltage and a current but no strands: not wound.
-  c.Input.Secondary_voltage[1] = 12;
-  c.Input.Secondary_current[1] = 1;
-  c.Secondary_turns[1] = 15;
-  c.Secondary_proximity_factor[1] = 3;
-  c.Secondary_copper_loss[1] = c.Secondary_eddy_loss[1] = 5;
+  c.Inputs.Input.Winding(2).Voltage = 12;
+  c.Inputs.Input.Winding(2).Current = 1;
+  c.Constant.Windings[2].Turns = 15;
+  c.Final.Windings[2].Proximity_factor = 3;
+  c.Final.Windings[2].Copper_loss = c.Final.Windings[2].Eddy_loss = 5;
   TRecording_messenger messenger;
   ASSERT_TRUE(Winding_layout(c, messenger));
   EXPECT_TRUE(messenger.Messages.empty());
 
   const double two_pi = 6.283185307179586;
-  EXPECT_FLOAT_EQ(c.Winding_build_after[0], 4.4f);
+  EXPECT_FLOAT_EQ(c.Final.Windings[0].Build_after, 4.4f);
   // Output 1 starts from build 4.7 and room 1.3.
-  EXPECT_EQ(c.Secondary_layers[0], 1);
-  EXPECT_FLOAT_EQ(c.Winding_build_after[1], 5.2f);
-  EXPECT_NEAR(c.Secondary_wire_length[0], 10 * two_pi * (5 + 5.2 + 0.25) / 1000, 1e-6);
+  EXPECT_EQ(c.Final.Windings[1].Layout.Layers, 1);
+  EXPECT_FLOAT_EQ(c.Final.Windings[1].Build_after, 5.2f);
+  EXPECT_NEAR(c.Final.Windings[1].Layout.Wire_length, 10 * two_pi * (5 + 5.2 + 0.25) / 1000, 1e-6);
   // Output 2 takes neither insulation nor room.
-  EXPECT_EQ(c.Secondary_layers[1], 0);
-  EXPECT_EQ(c.Secondary_wire_length[1], 0);
-  EXPECT_EQ(c.Winding_build_after[2], c.Winding_build_after[1]);
-  EXPECT_EQ(c.Secondary_proximity_factor[1], 1);
-  EXPECT_EQ(c.Secondary_copper_loss[1], 0);
-  EXPECT_EQ(c.Secondary_eddy_loss[1], 0);
+  EXPECT_EQ(c.Final.Windings[2].Layout.Layers, 0);
+  EXPECT_EQ(c.Final.Windings[2].Layout.Wire_length, 0);
+  EXPECT_EQ(c.Final.Windings[2].Build_after, c.Final.Windings[1].Build_after);
+  EXPECT_EQ(c.Final.Windings[2].Proximity_factor, 1);
+  EXPECT_EQ(c.Final.Windings[2].Copper_loss, 0);
+  EXPECT_EQ(c.Final.Windings[2].Eddy_loss, 0);
   // Output 3 starts from output 1's build plus its own 0.3 mm.
-  EXPECT_FLOAT_EQ(c.Winding_build_after[3], 5.2f + 0.3f + 0.2f);
-  EXPECT_FLOAT_EQ(c.Winding_room, 1.3f - 0.5f - 0.3f - 0.2f);
-  EXPECT_EQ(c.Winding_build_after[7], c.Winding_build_after[3]);
+  EXPECT_FLOAT_EQ(c.Final.Windings[3].Build_after, 5.2f + 0.3f + 0.2f);
+  EXPECT_FLOAT_EQ(c.Final.Laying.Winding_room, 1.3f - 0.5f - 0.3f - 0.2f);
+  EXPECT_EQ(c.Final.Windings[7].Build_after, c.Final.Windings[3].Build_after);
   // Every laid winding has its losses.
-  EXPECT_GT(c.Primary_copper_loss, 0);
-  EXPECT_GT(c.Secondary_copper_loss[0], 0);
-  EXPECT_GT(c.Secondary_copper_loss[2], 0);
+  EXPECT_GT(c.Final.Windings[0].Copper_loss, 0);
+  EXPECT_GT(c.Final.Windings[1].Copper_loss, 0);
+  EXPECT_GT(c.Final.Windings[3].Copper_loss, 0);
 }
 
 TEST(WindingLayout, OutputMessagesCarryTheOutputNumber) {
