@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The quantities of one Calculate command and its stages, in the order they
-// run. Every stage returns false when it ended the command; its message has
-// then been shown through the messenger.
+// The stages of one Calculate command, in the order they run, and what each
+// computes. A stage reads the design and the results of the stages before it
+// (const) and fills its own result only: the reading TChecked_inputs, the
+// constant data TConstant_data, the draft TDraft, the final calculation TFinal;
+// TCalculation holds them together. Every stage returns false when it ended
+// the command, its result then holds what it computed up to there. What is
+// known of a winding lies in arrays indexed by winding: 0 the primary, i
+// output i.
 #pragma once
 
 #include <array>

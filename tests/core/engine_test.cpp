@@ -175,6 +175,52 @@ TEST(Engine, ErrorsCarryTheirIdentifierSubjectAndStage) {
   }
 }
 
+// The final calculation replaces the draft's input power, current density and
+// primary currents as it computes them; where it stops, the outcome holds the
+// draft's values of those it did not reach.
+TEST(Engine, StopInTheFinalCalculationKeepsTheDraftValuesItDidNotReplace) {
+  struct TCase {
+    const char* Name;
+    float Frequency;  // kHz, in the low example
+    TMessage_id Id;
+    bool Final_input_power;  // the real efficiency was reached
+  };
+  const TCase cases[] = {
+      {"layout", 1.5f, TMessage_id::Output_window_full, false},
+      {"window overflow", 1.9f, TMessage_id::Window_overflow, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TDesign design = Example_design(Low_frequency_example);
+    design[Edit_frequency] = c.Frequency;
+    const TOutcome outcome = Calculate(design);
+    EXPECT_EQ(outcome.Reached, TStage::Final);
+    ASSERT_NE(outcome.Error(), nullptr);
+    EXPECT_EQ(outcome.Error()->Id, c.Id);
+    using enum TScalar;
+    const float load = outcome.Value(Load_power_amplitude);
+    const float draft_input_power =
+        static_cast<float>(static_cast<long double>(load) / outcome.Value(Draft_efficiency));
+    if (c.Final_input_power) {
+      const double losses = static_cast<double>(outcome.Value(Total_copper_loss)) +
+                            outcome.Value(Core_loss) + outcome.Value(Total_eddy_loss);
+      EXPECT_GT(losses, 0);
+      EXPECT_NEAR(outcome.Value(Input_power_amplitude), load + losses, 1e-5 * load);
+      EXPECT_NE(outcome.Value(Input_power_amplitude), draft_input_power);
+    } else {
+      EXPECT_EQ(outcome.Value(Input_power_amplitude), draft_input_power);
+    }
+    EXPECT_GT(outcome.Value(Draft_current_density), 0);
+    EXPECT_EQ(outcome.Value(Current_density), outcome.Value(Draft_current_density));
+    EXPECT_GT(outcome.Value(Primary_current_max), 0);
+    EXPECT_EQ(outcome.Value(Primary_current_max), outcome.Winding(0).Current_amplitude);
+    EXPECT_GT(outcome.Value(Primary_current_eff_max), 0);
+    EXPECT_EQ(outcome.Value(Primary_current_eff_max), outcome.Winding(0).Current_effective);
+    EXPECT_EQ(outcome.Value(Primary_current_rect_max), 0);
+    EXPECT_EQ(outcome.Value(Efficiency), 0);
+  }
+}
+
 TEST(Engine, WarningsComeInOrderAndTheCalculationGoesOn) {
   TDesign design = Example_design(Mid_frequency_example);
   design[Edit_secondary_current + 1] = 8;  // output 2 above output 1
