@@ -10,53 +10,47 @@ namespace korvellan {
 namespace {
 
 // A result that must be above a bound; a value that is not a number fails.
+// The value is a scalar of the outcome, or with Scalar Count a quantity of
+// the primary winding.
 struct TLower_bound_check {
-  float (*Value)(const TOutcome& outcome);
+  TScalar Scalar;
+  float TWinding_outcome::*Primary_quantity;
   float Bound;
   bool Strict;  // greater than the bound, else the bound or more
   TMessage_id Message;
 };
 
 bool Passes(const TOutcome& outcome, const TLower_bound_check& check) {
-  const float value = check.Value(outcome);
+  const float value = check.Scalar != TScalar::Count ? outcome.Value(check.Scalar)
+                                                     : outcome.Winding(0).*(check.Primary_quantity);
   return check.Strict ? std::isgreater(value, check.Bound)
                       : std::isgreaterequal(value, check.Bound);
-}
-
-template <TScalar Scalar>
-float Scalar_of(const TOutcome& outcome) {
-  return outcome.Value(Scalar);
-}
-
-template <float TWinding_outcome::*Member>
-float Primary_of(const TOutcome& outcome) {
-  return outcome.Winding(0).*Member;
 }
 
 using enum TScalar;
 
 constexpr TLower_bound_check Before_current_shape[] = {
-    {Primary_of<&TWinding_outcome::Strand_diameter>, 0, true,
+    {Count, &TWinding_outcome::Strand_diameter, 0, true,
      TMessage_id::Primary_strand_diameter_not_positive},
-    {Scalar_of<Load_power_amplitude>, 0, true, TMessage_id::Load_power_not_positive},
-    {Scalar_of<Total_copper_loss>, 0, true, TMessage_id::Copper_loss_not_positive},
-    {Scalar_of<Core_loss>, 0, true, TMessage_id::Core_loss_not_positive},
-    {Scalar_of<Total_eddy_loss>, 0, true, TMessage_id::Eddy_loss_not_positive},
-    {Scalar_of<Current_density>, 0, true, TMessage_id::Current_density_not_positive},
+    {Load_power_amplitude, nullptr, 0, true, TMessage_id::Load_power_not_positive},
+    {Total_copper_loss, nullptr, 0, true, TMessage_id::Copper_loss_not_positive},
+    {Core_loss, nullptr, 0, true, TMessage_id::Core_loss_not_positive},
+    {Total_eddy_loss, nullptr, 0, true, TMessage_id::Eddy_loss_not_positive},
+    {Current_density, nullptr, 0, true, TMessage_id::Current_density_not_positive},
 };
 
 constexpr TLower_bound_check Current_components[] = {
-    {Scalar_of<Primary_current_magn_max>, 0, true, TMessage_id::Magnetising_current_not_positive},
-    {Scalar_of<Primary_current_rect_max>, 0, true, TMessage_id::Rectangular_current_not_positive},
-    {Scalar_of<Primary_current_max>, 0, true, TMessage_id::Primary_current_not_positive},
+    {Primary_current_magn_max, nullptr, 0, true, TMessage_id::Magnetising_current_not_positive},
+    {Primary_current_rect_max, nullptr, 0, true, TMessage_id::Rectangular_current_not_positive},
+    {Primary_current_max, nullptr, 0, true, TMessage_id::Primary_current_not_positive},
 };
 
 constexpr TLower_bound_check After_efficiency_limit[] = {
-    {Scalar_of<Efficiency>, 3, false, TMessage_id::Efficiency_too_low},
-    {Primary_of<&TWinding_outcome::Proximity_factor>, 1, false,
+    {Efficiency, nullptr, 3, false, TMessage_id::Efficiency_too_low},
+    {Count, &TWinding_outcome::Proximity_factor, 1, false,
      TMessage_id::Primary_proximity_below_one},
-    {Scalar_of<Core_volume>, 0, true, TMessage_id::Core_volume_not_positive},
-    {Scalar_of<Total_layers>, 0, true, TMessage_id::Total_layers_not_positive},
+    {Core_volume, nullptr, 0, true, TMessage_id::Core_volume_not_positive},
+    {Total_layers, nullptr, 0, true, TMessage_id::Total_layers_not_positive},
 };
 
 struct TFill_level {
