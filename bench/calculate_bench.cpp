@@ -21,31 +21,18 @@ struct TDiscarding_messenger : TMessenger {
   bool Ask_question(const std::string&) override { return true; }
 };
 
-void Calculate_example(benchmark::State& state, const examples::TEdit_texts& texts) {
-  TMain_form form;
-  examples::Load(form, texts);
-  TDiscarding_messenger messenger;
-  if (!To_calculate(form, messenger, '.')) {
-    state.SkipWithError("the example did not run to its end");
-    return;
-  }
-  for (auto _ : state) {
-    const bool completed = To_calculate(form, messenger, '.');
-    benchmark::DoNotOptimize(completed);
-    benchmark::DoNotOptimize(form.Results.Label(1).Caption.data());
-  }
+// Commands per second, counted in the benchmark's own row.
+void Count_rate(benchmark::State& state) {
   state.counters["calculations/s"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK_CAPTURE(Calculate_example, low_frequency, examples::Low_frequency);
-BENCHMARK_CAPTURE(Calculate_example, mid_frequency, examples::Mid_frequency);
-BENCHMARK_CAPTURE(Calculate_example, high_frequency, examples::High_frequency);
-
-// The same command when every result changes from one command to the next:
-// the frequency is typed anew before each one, alternating between the
-// example's and a value 1 % above it, so no caption is left as it was.
-void Calculate_changed_example(benchmark::State& state, const examples::TEdit_texts& texts) {
+// The Calculate command on the loaded example again and again; with
+// `change_frequency` the frequency is typed anew before each one,
+// alternating between the example's and a value 1 % above it, so that no
+// caption is left as it was.
+void Run_commands(benchmark::State& state, const examples::TEdit_texts& texts,
+                  bool change_frequency) {
   TMain_form form;
   examples::Load(form, texts);
   TDiscarding_messenger messenger;
@@ -58,14 +45,28 @@ void Calculate_changed_example(benchmark::State& state, const examples::TEdit_te
   }
   std::size_t next = 1;
   for (auto _ : state) {
-    form.Set_edit_text(Edit_frequency, frequencies[next]);
-    next ^= 1;
+    if (change_frequency) {
+      form.Set_edit_text(Edit_frequency, frequencies[next]);
+      next ^= 1;
+    }
     const bool completed = To_calculate(form, messenger, '.');
     benchmark::DoNotOptimize(completed);
     benchmark::DoNotOptimize(form.Results.Label(1).Caption.data());
   }
-  state.counters["calculations/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Count_rate(state);
+}
+
+void Calculate_example(benchmark::State& state, const examples::TEdit_texts& texts) {
+  Run_commands(state, texts, false);
+}
+
+BENCHMARK_CAPTURE(Calculate_example, low_frequency, examples::Low_frequency);
+BENCHMARK_CAPTURE(Calculate_example, mid_frequency, examples::Mid_frequency);
+BENCHMARK_CAPTURE(Calculate_example, high_frequency, examples::High_frequency);
+
+// The same command when every result changes from one command to the next.
+void Calculate_changed_example(benchmark::State& state, const examples::TEdit_texts& texts) {
+  Run_commands(state, texts, true);
 }
 
 BENCHMARK_CAPTURE(Calculate_changed_example, low_frequency, examples::Low_frequency);
@@ -89,8 +90,7 @@ void Engine_example(benchmark::State& state, TExample_design example) {
     Calculate(design, outcome);
     benchmark::DoNotOptimize(outcome.Scalars.data());
   }
-  state.counters["calculations/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  Count_rate(state);
 }
 
 BENCHMARK_CAPTURE(Engine_example, low_frequency, Low_frequency_example);

@@ -13,23 +13,6 @@ namespace korvellan {
 
 namespace {
 
-struct TForm_design {
-  TDesign Design;
-  TInput_statuses Statuses{};
-};
-
-TForm_design Design_of(const TMain_form& form, char decimal_separator) {
-  TForm_design read;
-  read.Design.Converter = form.Converter_type();
-  read.Design.Shape = form.Core_shape();
-  for (int i = 0; i < Edit_count; ++i) {
-    const TNumber_reading reading = Text_to_number(form.Edit_text(i), decimal_separator);
-    read.Statuses[static_cast<std::size_t>(i)] = reading.Status;
-    read.Design[i] = reading.Value;
-  }
-  return read;
-}
-
 // The edits read as numbers. A form that has not changed since the last
 // reading with the same separator is not read again; after a change only the
 // edits whose texts changed are: a number read depends on its text and the
@@ -84,7 +67,7 @@ void Show_messages(const TMessages& messages, TMessenger& messenger) {
 
 bool Read_and_check_inputs(TMain_form& form, char decimal_separator, TChecked_inputs& result,
                            TMessenger& messenger) {
-  const TForm_design read = Design_of(form, decimal_separator);
+  const TMain_form::TReading& read = Reading_of(form, decimal_separator);
   TOutcome outcome;
   const bool passed = Read_and_check_inputs(read.Design, read.Statuses, result, outcome.Messages);
   outcome.Messages_before_dimensions = result.Messages_before_dimensions;

@@ -268,15 +268,6 @@ struct TFormed {
 };
 constinit thread_local std::array<TFormed, Result_label_count + 1> Formed{};
 
-// A caption compared with a text, byte by byte: the captions are short.
-bool Same_text(const std::string& caption, std::string_view text) {
-  if (caption.size() != text.size()) return false;
-  const char* const characters = caption.data();
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (characters[i] != text[i]) return false;
-  return true;
-}
-
 // Writes the captions and hints. The first pass (Checked false) rounds
 // without testing the fault flags and writes each caption at once, keeping
 // the hints aside; they go into the labels when the flags are clear at its
@@ -296,7 +287,7 @@ class TDisplay {
   // the text is not written again.
   void Caption(int label, std::string_view text, float value) {
     TResult_label& shown = Result.Label(label);
-    if (!Same_text(shown.Caption, text)) shown.Caption.assign(text);
+    if (shown.Caption != text) shown.Caption.assign(text);
     shown.Value = value;
   }
 
@@ -325,7 +316,8 @@ class TDisplay {
   float Show(int label, float result, int way, const TRounding& shown) {
     if (Checked) {
       const TShown s = shown();
-      Write(label, s);
+      TText text;
+      Write(label, s, text);
       return s.Number;
     }
     TFormed& formed = Formed[static_cast<std::size_t>(label)];
@@ -337,21 +329,15 @@ class TDisplay {
     }
     formed.Way = 0;
     const TShown s = shown();
-    if (Fixed_text(s.Number, s.Precision, s.Decimals, Separator, formed.Text)) {
-      Caption(label, formed.Text.View(), s.Number);
-      if (Formed_count < Formed_now.size()) {
-        formed.Bits = bits;
-        formed.Way = way;
-        formed.Separator = Separator;
-        formed.Number = s.Number;
-        formed.Unit = s.Unit;
-        Formed_now[Formed_count++] = label;
-      }
-    } else {
-      // Longer than a kept text: formed each time.
-      Caption(label, Format_fixed(s.Number, s.Precision, s.Decimals, Separator), s.Number);
+    // A text longer than a kept one is formed each time.
+    if (Write(label, s, formed.Text) && Formed_count < Formed_now.size()) {
+      formed.Bits = bits;
+      formed.Way = way;
+      formed.Separator = Separator;
+      formed.Number = s.Number;
+      formed.Unit = s.Unit;
+      Formed_now[Formed_count++] = label;
     }
-    if (s.Unit != No_unit) Hint(label, s.Unit);
     return s.Number;
   }
 
@@ -362,14 +348,16 @@ class TDisplay {
     Formed_count = 0;
   }
 
-  // The caption and hint of a rounded number, formed each time.
-  void Write(int label, const TShown& s) {
-    TText text;
-    if (Fixed_text(s.Number, s.Precision, s.Decimals, Separator, text))
+  // Writes the caption and hint of a rounded number, its text formed in
+  // `text`; false when the text is too long for it and was formed apart.
+  bool Write(int label, const TShown& s, TText& text) {
+    const bool fits = Fixed_text(s.Number, s.Precision, s.Decimals, Separator, text);
+    if (fits)
       Caption(label, text.View(), s.Number);
     else
       Caption(label, Format_fixed(s.Number, s.Precision, s.Decimals, Separator), s.Number);
     if (s.Unit != No_unit) Hint(label, s.Unit);
+    return fits;
   }
 
   // Rounds half up to d decimals and writes the value; gives the number shown.
@@ -566,7 +554,7 @@ bool Show_results(const TOutcome& outcome, TDesign_result& result, char decimal_
     if (used && shown.Winding > 0) {
       used = outcome.Winding(shown.Winding).Present;
       if (!used) {
-        if (!Same_text(label.Caption, "0")) label.Caption.assign(1, '0');
+        if (label.Caption != "0") label.Caption.assign(1, '0');
         label.Value = 0;
       }
     }
