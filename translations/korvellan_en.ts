@@ -512,8 +512,44 @@
         <translation>&amp;Temperature, °C:</translation>
     </message>
     <message>
-        <source>Температура сердечника для оценки, °C (от −60 до 300; 100 — температура справочных данных большинства ферритов)</source>
-        <translation>Core temperature for the assessment, °C (−60 to 300; 100 is the temperature of most ferrite data sheets)</translation>
+        <source>Температура сердечника для оценки, °C (от %1 до %2); пустое поле — по расчёту: температура, до которой трансформатор нагреется на открытом воздухе</source>
+        <translation>Core temperature for the assessment, °C (%1 to %2); empty: calculated, the temperature the transformer reaches in free air</translation>
+    </message>
+    <message>
+        <source>по расчёту</source>
+        <translation>calculated</translation>
+    </message>
+    <message>
+        <source>Во&amp;здух, °C:</source>
+        <translation>Am&amp;bient, °C:</translation>
+    </message>
+    <message>
+        <source>Температура воздуха вокруг трансформатора для оценки нагрева, °C (от %1 до %2; по умолчанию %3)</source>
+        <translation>Temperature of the air round the transformer for the heating assessment, °C (%1 to %2; default %3)</translation>
+    </message>
+    <message>
+        <source>Пере&amp;грев до, K:</source>
+        <translation>Max ri&amp;se, K:</translation>
+    </message>
+    <message>
+        <source>Допустимый перегрев трансформатора над воздухом, K (от %1 до %2; по умолчанию %3): о большем оценка предупреждает</source>
+        <translation>Temperature rise of the transformer above the air allowed, K (%1 to %2; default %3): the assessment warns about a larger one</translation>
+    </message>
+    <message>
+        <source>ε изо&amp;ляции:</source>
+        <translation>Insu&amp;lation ε:</translation>
+    </message>
+    <message>
+        <source>Относительная диэлектрическая проницаемость изоляции между первичной обмоткой и обмоткой над ней, для ёмкости между обмотками (от %1 до %2; по умолчанию %3, полиэфирная плёнка)</source>
+        <translation>Relative permittivity of the insulation between the primary and the winding over it, for the interwinding capacitance (%1 to %2; default %3, polyester film)</translation>
+    </message>
+    <message>
+        <source>Выход по посто&amp;янному току…</source>
+        <translation>O&amp;utput by DC voltage and current…</translation>
+    </message>
+    <message>
+        <source>Задать выход постоянным напряжением и током после выпрямителя: амплитуда, ток и число жил выхода в исходных данных</source>
+        <translation>Give an output by its DC voltage and current after the rectifier: the output&apos;s amplitude, current and strands in the inputs</translation>
     </message>
 </context>
 <context>
@@ -724,6 +760,117 @@ Ve = %7 cm³, volume in the design %8 cm³ (%9); window %10 cm²</translation>
 по паспорту: Ae = %1 см², le = %2 см, Ve = %3 см³</source>
         <translation>
 datasheet: Ae = %1 cm², le = %2 cm, Ve = %3 cm³</translation>
+    </message>
+</context>
+<context>
+    <name>korvellan::TDc_output_dialog</name>
+    <message>
+        <source>Выход по постоянному току</source>
+        <translation>Output by DC voltage and current</translation>
+    </message>
+    <message>
+        <source>Номер выхода (столбец исходных данных)</source>
+        <translation>Number of the output (column of the inputs)</translation>
+    </message>
+    <message>
+        <source>Вы&amp;ход:</source>
+        <translation>&amp;Output:</translation>
+    </message>
+    <message>
+        <source>Постоянное напряжение после выпрямителя и фильтра, В</source>
+        <translation>DC voltage after the rectifier and the filter, V</translation>
+    </message>
+    <message>
+        <source>&amp;Напряжение, В:</source>
+        <translation>&amp;Voltage, V:</translation>
+    </message>
+    <message>
+        <source>Постоянный ток нагрузки, А</source>
+        <translation>DC load current, A</translation>
+    </message>
+    <message>
+        <source>&amp;Ток, А:</source>
+        <translation>&amp;Current, A:</translation>
+    </message>
+    <message>
+        <source>со средней точкой (один диод проводит)</source>
+        <translation>centre-tap (one diode conducts)</translation>
+    </message>
+    <message>
+        <source>мостовой (два диода проводят)</source>
+        <translation>bridge (two diodes conduct)</translation>
+    </message>
+    <message>
+        <source>&amp;Выпрямитель:</source>
+        <translation>&amp;Rectifier:</translation>
+    </message>
+    <message>
+        <source>кремниевые, %1 В</source>
+        <translation>silicon, %1 V</translation>
+    </message>
+    <message>
+        <source>Шоттки, %1 В</source>
+        <translation>Schottky, %1 V</translation>
+    </message>
+    <message>
+        <source>другие: падение в поле справа</source>
+        <translation>other: the drop in the field on the right</translation>
+    </message>
+    <message>
+        <source>Прямое падение напряжения на одном диоде, В (от %1 до %2)</source>
+        <translation>Forward voltage of one diode, V (%1 to %2)</translation>
+    </message>
+    <message>
+        <source>&amp;Диоды:</source>
+        <translation>&amp;Diodes:</translation>
+    </message>
+    <message>
+        <source>Записать в исходные данные</source>
+        <translation>Write into the inputs</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Напряжение — не число больше 0.</source>
+        <translation>The voltage is no number above 0.</translation>
+    </message>
+    <message>
+        <source>Ток — не число больше 0.</source>
+        <translation>The current is no number above 0.</translation>
+    </message>
+    <message>
+        <source>Падение на диоде — не число от %1 до %2 В.</source>
+        <translation>The diode drop is no number from %1 to %2 V.</translation>
+    </message>
+    <message>
+        <source>При наименьшем напряжении питания первичная обмотка не получает положительной амплитуды: проверьте напряжения питания и насыщения ключей.</source>
+        <translation>At the lowest supply voltage the primary gets no positive amplitude: check the supply and the switches&apos; saturation voltages.</translation>
+    </message>
+    <message>
+        <source>Обмотка даёт %1 В при наименьшем напряжении питания (первичная %2 В при средней %3 В).</source>
+        <translation>The winding gives %1 V at the lowest supply voltage (primary %2 V of %3 V mean).</translation>
+    </message>
+    <message>
+        <source>Каждая половина обмотки даёт %1 В при наименьшем напряжении питания (первичная %2 В при средней %3 В).</source>
+        <translation>Each half of the winding gives %1 V at the lowest supply voltage (primary %2 V of %3 V mean).</translation>
+    </message>
+    <message>
+        <source> Амплитуда: %1 В.</source>
+        <translation> Amplitude: %1 V.</translation>
+    </message>
+    <message>
+        <source> Ток: %1 А.</source>
+        <translation> Current: %1 A.</translation>
+    </message>
+    <message>
+        <source> Число жил: %1.</source>
+        <translation> Strands: %1.</translation>
+    </message>
+    <message>
+        <source>В исходные данные выхода %1:</source>
+        <translation>Into the inputs of output %1:</translation>
     </message>
 </context>
 <context>

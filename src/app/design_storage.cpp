@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/design_storage.h"
 
+#include "classic/form_assessment.h"
 #include "files/design_file.h"
 
 namespace korvellan {
@@ -29,6 +30,15 @@ std::optional<std::string> Read_design(const std::string& path, char decimal_sep
       case TDesign_setting::Core_temperature:
         read.Core_temperature = setting.Edit_text(decimal_separator);
         break;
+      case TDesign_setting::Ambient:
+        read.Ambient = setting.Edit_text(decimal_separator);
+        break;
+      case TDesign_setting::Allowed_rise:
+        read.Allowed_rise = setting.Edit_text(decimal_separator);
+        break;
+      case TDesign_setting::Permittivity:
+        read.Permittivity = setting.Edit_text(decimal_separator);
+        break;
     }
   }
   inputs = read;
@@ -36,8 +46,8 @@ std::optional<std::string> Read_design(const std::string& path, char decimal_sep
 }
 
 std::string Design_bytes(const TDesign_inputs& inputs, char decimal_separator) {
-  return Design_file_text(inputs.Converter, inputs.Shape, inputs.Edit_texts, inputs.Material,
-                          inputs.Core_temperature, decimal_separator);
+  return Design_file_text(inputs.Converter, inputs.Shape, inputs.Edit_texts,
+                          Assessment_texts_of(inputs), decimal_separator);
 }
 
 }  // namespace korvellan

@@ -31,6 +31,8 @@
 #include "ui/desktop_shell.h"
 #include "ui/information.h"
 #include "ui/material_dialog.h"
+#include "ui/dc_output_dialog.h"
+#include "classic/dc_output_form.h"
 #include "ui/qt_messenger.h"
 #include "ui/resources.h"
 #include "ui/search_dialog.h"
@@ -273,6 +275,28 @@ void TCalculation_of_the_transformer::Search_designs() {
   connect(dialog, &TSearch_dialog::Candidate_chosen, this,
           &TCalculation_of_the_transformer::Load_candidate);
   dialog->show();
+}
+
+std::unique_ptr<TDc_output_dialog> TCalculation_of_the_transformer::Make_dc_output_dialog(
+    const TDesign& design) {
+  return std::make_unique<TDc_output_dialog>(design, Separator, this);
+}
+
+bool TCalculation_of_the_transformer::Apply_dc_output(const TDc_output& output) {
+  const std::optional<TDesign> design = Typed_design(Form_model, Separator);
+  if (!design) return false;
+  const std::optional<TDc_form_change> change = Dc_output_change(output, *design, Separator);
+  if (!change) return false;
+  Run_command([this, &change] { Form_model.Set_edit_texts(change->Edits); });
+  return true;
+}
+
+void TCalculation_of_the_transformer::Enter_dc_output() {
+  const std::optional<TDesign> design = Design_for_exploring();
+  if (!design) return;
+  const std::unique_ptr<TDc_output_dialog> dialog = Make_dc_output_dialog(*design);
+  if (dialog->exec() != QDialog::Accepted) return;
+  if (const std::optional<TDc_output> output = dialog->Output()) Apply_dc_output(*output);
 }
 
 void TCalculation_of_the_transformer::Load_candidate(const TDesign& design, const QString&) {

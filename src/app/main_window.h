@@ -19,6 +19,7 @@
 #include "catalogue/material_library.h"
 #include "classic/form_assessment.h"
 #include "classic/calculate.h"
+#include "engine/dc_output.h"
 
 class QAction;
 class QMenu;
@@ -47,6 +48,7 @@ class TResults_view;
 class TMessages_view;
 class TWarning_filter;
 class TMaterial_dialog;
+class TDc_output_dialog;
 
 class TCalculation_of_the_transformer : public QMainWindow {
   Q_OBJECT
@@ -57,6 +59,11 @@ class TCalculation_of_the_transformer : public QMainWindow {
   // library's names, "" for «свой») and the core temperature field.
   QComboBox* Material_chooser() const { return Material_box; }
   QLineEdit* Core_temperature_edit() const { return Temperature_edit; }
+  // The surroundings of the thermal assessment: the ambient temperature, the
+  // allowed temperature rise and the insulation's permittivity.
+  QLineEdit* Ambient_edit() const { return Surrounding_edits[0]; }
+  QLineEdit* Allowed_rise_edit() const { return Surrounding_edits[1]; }
+  QLineEdit* Permittivity_edit() const { return Surrounding_edits[2]; }
   const std::vector<TFerrite_material>& Material_library() const { return Materials; }
   // The assessment of the last calculation with the form's material.
   TForm_assessment Assessment() const;
@@ -99,6 +106,12 @@ class TCalculation_of_the_transformer : public QMainWindow {
   // The dialog of «Материалы…» on this window's form: choosing a preset is
   // one undoable step.
   std::unique_ptr<TMaterial_dialog> Make_material_dialog();
+  // The dialog of «Выход по постоянному току…» for the design as numbers.
+  std::unique_ptr<TDc_output_dialog> Make_dc_output_dialog(const TDesign& design);
+  // Writes the amplitude, current and (when none) strands inputs of the
+  // output given by its DC voltage and current as one undoable step; false
+  // when the inputs give no conversion.
+  bool Apply_dc_output(const TDc_output& output);
 
   // The design file shown in the title (empty: not saved yet) and whether
   // the inputs differ from the last save, example or start.
@@ -140,6 +153,7 @@ class TCalculation_of_the_transformer : public QMainWindow {
   void Plot_sweep();
   void Search_designs();
   void Choose_material();
+  void Enter_dc_output();
   // Loads a candidate of the design search into the window as one step.
   void Load_candidate(const korvellan::TDesign& design, const QString& core_name);
   void Open_design();
@@ -246,8 +260,9 @@ class TCalculation_of_the_transformer : public QMainWindow {
   std::vector<TFerrite_material> Materials;
   QComboBox* Material_box = nullptr;
   QLineEdit* Temperature_edit = nullptr;
-  // The material and temperature the result views show the assessment of.
-  std::pair<std::string, std::string> Assessed_inputs;
+  std::array<QLineEdit*, 3> Surrounding_edits{};
+  // The assessment's inputs the result views show the assessment with.
+  TAssessment_texts Assessed_inputs;
   QDockWidget* Results_dock = nullptr;
   QDockWidget* Messages_dock = nullptr;
   TResults_view* Results = nullptr;

@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/main_window.h"
 #include "app/main_window_names.h"
 #include "app/main_window_parts.h"
@@ -26,6 +28,7 @@
 #include "ui/selector_texts.h"
 #include "classic/form_assessment.h"
 #include "catalogue/material_library.h"
+#include "ui/number_text.h"
 
 namespace korvellan {
 
@@ -132,10 +135,41 @@ const char* const Unknown_material_caption = QT_TRANSLATE_NOOP("Window", "%1 (н
 const char* const Core_temperature_caption = QT_TRANSLATE_NOOP("Window", "&Температура, °C:");
 const char* const Core_temperature_hint = QT_TRANSLATE_NOOP(
     "Window",
-    "Температура сердечника для оценки, °C (от −60 до 300; 100 — температура справочных данных "
-    "большинства ферритов)");
+    "Температура сердечника для оценки, °C (от %1 до %2); пустое поле — по расчёту: температура, "
+    "до которой трансформатор нагреется на открытом воздухе");
+const char* const Core_temperature_placeholder = QT_TRANSLATE_NOOP("Window", "по расчёту");
 // The undo steps of typing in the temperature field merge as an edit's do.
 constexpr int Core_temperature_typing = Edit_count;
+
+// The surroundings of the thermal assessment: caption, hint (%1 ... %2 the
+// range, %3 the default), object name and range; typing in each merges as
+// an edit's does (Edit_count + 1 ... 3).
+struct TSurrounding_input {
+  const char* Caption;
+  const char* Hint;
+  const char* Name;
+  double Low, High;
+  const char* Default_text;
+};
+const TSurrounding_input Surrounding_inputs[] = {
+    {QT_TRANSLATE_NOOP("Window", "Во&здух, °C:"),
+     QT_TRANSLATE_NOOP("Window",
+                       "Температура воздуха вокруг трансформатора для оценки нагрева, °C (от %1 "
+                       "до %2; по умолчанию %3)"),
+     "Ambient_temperature", Ambient_temperature_min, Ambient_temperature_max,
+     Default_ambient_temperature_text},
+    {QT_TRANSLATE_NOOP("Window", "Пере&грев до, K:"),
+     QT_TRANSLATE_NOOP("Window",
+                       "Допустимый перегрев трансформатора над воздухом, K (от %1 до %2; по "
+                       "умолчанию %3): о большем оценка предупреждает"),
+     "Allowed_rise", Allowed_rise_min, Allowed_rise_max, Default_allowed_rise_text},
+    {QT_TRANSLATE_NOOP("Window", "ε изо&ляции:"),
+     QT_TRANSLATE_NOOP("Window",
+                       "Относительная диэлектрическая проницаемость изоляции между первичной "
+                       "обмоткой и обмоткой над ней, для ёмкости между обмотками (от %1 до %2; "
+                       "по умолчанию %3, полиэфирная плёнка)"),
+     "Insulation_permittivity", Insulation_permittivity_min, Insulation_permittivity_max,
+     Default_insulation_permittivity_text}};
 
 const char* const Dimension_letter_hint =
     QT_TRANSLATE_NOOP("Window", "Размер A (смотрите рисунок выбранного магнитопровода)");
@@ -339,13 +373,20 @@ void TCalculation_of_the_transformer::Build_material_inputs(QWidget* core_box, Q
   caption->setBuddy(Material_box);
   auto* temperature_caption = new QLabel(Tr(Core_temperature_caption), core_box);
   temperature_caption->setObjectName("Core_temperature_caption");
-  Set_hint(temperature_caption, Tr(Core_temperature_hint));
   const QFontMetrics metrics(font());
+  const QString temperature_hint =
+      Tr(Core_temperature_hint).arg(Core_temperature_min).arg(Core_temperature_max);
   Temperature_edit = new QLineEdit(core_box);
   Temperature_edit->setObjectName("Core_temperature");
-  Temperature_edit->setFixedSize(metrics.horizontalAdvance("00000") + 8, metrics.height() + 4);
-  Set_hint(Temperature_edit, Tr(Core_temperature_hint));
-  Temperature_edit->setToolTip(Tr(Core_temperature_hint));
+  Temperature_edit->setPlaceholderText(Tr(Core_temperature_placeholder));
+  Temperature_edit->setFixedSize(
+      std::max(metrics.horizontalAdvance("00000"),
+               metrics.horizontalAdvance(Temperature_edit->placeholderText())) +
+          12,
+      metrics.height() + 4);
+  Set_hint(temperature_caption, temperature_hint);
+  Set_hint(Temperature_edit, temperature_hint);
+  Temperature_edit->setToolTip(temperature_hint);
   Temperature_edit->installEventFilter(this);
   temperature_caption->setBuddy(Temperature_edit);
   row->addWidget(caption);
@@ -355,6 +396,43 @@ void TCalculation_of_the_transformer::Build_material_inputs(QWidget* core_box, Q
   row->addWidget(Temperature_edit);
   row->addStretch();
   layout->addLayout(row);
+  auto* surroundings = new QHBoxLayout();
+  surroundings->setSpacing(4);
+  for (std::size_t k = 0; k < std::size(Surrounding_inputs); ++k) {
+    const TSurrounding_input& input = Surrounding_inputs[k];
+    const QString hint = Tr(input.Hint)
+                             .arg(Number_text(input.Low, Separator))
+                             .arg(Number_text(input.High, Separator))
+                             .arg(input.Default_text);
+    auto* input_caption = new QLabel(Tr(input.Caption), core_box);
+    input_caption->setObjectName(QString(input.Name) + "_caption");
+    Set_hint(input_caption, hint);
+    auto* edit = new QLineEdit(core_box);
+    edit->setObjectName(input.Name);
+    edit->setFixedSize(metrics.horizontalAdvance("00000") + 8, metrics.height() + 4);
+    Set_hint(edit, hint);
+    edit->setToolTip(hint);
+    edit->installEventFilter(this);
+    input_caption->setBuddy(edit);
+    if (k > 0) surroundings->addSpacing(6);
+    surroundings->addWidget(input_caption);
+    surroundings->addWidget(edit);
+    Surrounding_edits[k] = edit;
+    const int typing = Core_temperature_typing + 1 + static_cast<int>(k);
+    connect(edit, &QLineEdit::textChanged, this, [this, k, typing](const QString& text) {
+      if (Showing_form) return;
+      Run_command(
+          [this, k, &text] {
+            const std::string typed = text.toStdString();
+            if (k == 0) Form_model.Set_ambient_text(typed);
+            else if (k == 1) Form_model.Set_allowed_rise_text(typed);
+            else Form_model.Set_permittivity_text(typed);
+          },
+          typing);
+    });
+  }
+  surroundings->addStretch();
+  layout->addLayout(surroundings);
   connect(Material_box, &QComboBox::currentIndexChanged, this, [this](int item) {
     if (Showing_form || item < 0) return;
     const std::string name = Material_box->itemData(item).toString().toStdString();
@@ -394,6 +472,12 @@ void TCalculation_of_the_transformer::Show_material_inputs() {
   if (Material_box->currentIndex() != item) Material_box->setCurrentIndex(item);
   const QString temperature = QString::fromStdString(Form_model.Core_temperature_text());
   if (Temperature_edit->text() != temperature) Temperature_edit->setText(temperature);
+  const std::string* surroundings[] = {&Form_model.Ambient_text(), &Form_model.Allowed_rise_text(),
+                                       &Form_model.Permittivity_text()};
+  for (std::size_t k = 0; k < Surrounding_edits.size(); ++k) {
+    const QString text = QString::fromStdString(*surroundings[k]);
+    if (Surrounding_edits[k]->text() != text) Surrounding_edits[k]->setText(text);
+  }
 }
 
 void TCalculation_of_the_transformer::Set_focus_order() {
@@ -403,6 +487,7 @@ void TCalculation_of_the_transformer::Set_focus_order() {
   for (QAbstractButton* button : Core_buttons->buttons()) order << button;
   for (int index = Edit_dim_A; index < Edit_count; ++index) order << Edits[index];
   order << Material_box << Temperature_edit;
+  for (QLineEdit* edit : Surrounding_edits) order << edit;
   for (int k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);
   Converter_buttons->button(0)->setFocus();
 }
@@ -432,8 +517,7 @@ void TCalculation_of_the_transformer::Show_form() {
   Show_results();
   // Another material or temperature: the views show the calculation's
   // assessment with it at once.
-  if (Form_model.Last_calculation &&
-      Assessed_inputs != std::pair(Form_model.Material(), Form_model.Core_temperature_text()))
+  if (Form_model.Last_calculation && Assessed_inputs != Assessment_texts_of(Form_model.Inputs()))
     Update_result_views();
 }
 

@@ -192,7 +192,7 @@ void TCalculation_of_the_transformer::Update_result_views() {
        Report_messages(calculation->Outcome, as_built, Separator, Text_language))
     entries.push_back({message.Error, std::move(message.Text)});
   // The assessment's messages after the calculation's.
-  Assessed_inputs = {Form_model.Material(), Form_model.Core_temperature_text()};
+  Assessed_inputs = Assessment_texts_of(Form_model.Inputs());
   const TForm_assessment assessment = Assessment();
   for (const TAssessment_message& problem : assessment.Problems)
     entries.push_back(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "classic/form_assessment.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/input_number.h"
@@ -14,6 +15,62 @@ std::optional<double> Core_temperature_of(const std::string& text, char decimal_
   if (!std::isfinite(value) || value < Core_temperature_min || value > Core_temperature_max)
     return std::nullopt;
   return value;
+}
+
+std::optional<double> Decimal_number(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return std::nullopt;
+  std::string digits(text.substr(first, text.find_last_not_of(" \t") + 1 - first));
+  for (char& c : digits)
+    if (c == ',') c = '.';
+  double value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+bool Core_temperature_computed(const std::string& text) {
+  return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+namespace {
+
+// A number typed with '.' or the locale's separator from low to high.
+std::optional<double> Ranged(const std::string& text, double low, double high) {
+  const std::optional<double> value = Decimal_number(text);
+  if (!value || *value < low || *value > high) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separator) {
+  TForm_surroundings result;
+  struct TInput {
+    const std::string& Text;
+    double Low, High;
+    TAssessment_message_id Problem;
+    double* Value;
+  };
+  const TInput inputs[] = {
+      {form.Ambient_text(), Ambient_temperature_min, Ambient_temperature_max,
+       TAssessment_message_id::Bad_ambient_temperature, &result.Conditions.Ambient},
+      {form.Allowed_rise_text(), Allowed_rise_min, Allowed_rise_max,
+       TAssessment_message_id::Bad_allowed_rise, &result.Conditions.Allowed_rise},
+      {form.Permittivity_text(), Insulation_permittivity_min, Insulation_permittivity_max,
+       TAssessment_message_id::Bad_permittivity, &result.Conditions.Permittivity}};
+  for (const TInput& input : inputs) {
+    if (const std::optional<double> value = Ranged(input.Text, input.Low, input.High))
+      *input.Value = *value;
+    else result.Problems.push_back({input.Problem, {input.Low, input.High}, input.Text});
+  }
+  return result;
+}
+
+TAssessment_texts Assessment_texts_of(const TDesign_inputs& inputs) {
+  return {inputs.Material, inputs.Core_temperature, inputs.Ambient, inputs.Allowed_rise,
+          inputs.Permittivity};
 }
 
 std::optional<TAssessment_message> Unknown_material_message(
@@ -31,20 +88,24 @@ TForm_assessment Assess_form(const TMain_form& form, const std::vector<TFerrite_
     result.Problems.push_back(*Unknown_material_message(library, form.Material()));
     return result;
   }
+  TForm_surroundings surroundings = Surroundings_of(form, decimal_separator);
+  const bool computed = Core_temperature_computed(form.Core_temperature_text());
   const std::optional<double> temperature =
       Core_temperature_of(form.Core_temperature_text(), decimal_separator);
-  if (!temperature) {
+  if (!computed && !temperature)
     result.Problems.push_back({TAssessment_message_id::Bad_core_temperature,
                                {Core_temperature_min, Core_temperature_max},
                                form.Core_temperature_text()});
-    return result;
-  }
+  result.Problems.insert(result.Problems.end(), surroundings.Problems.begin(),
+                         surroundings.Problems.end());
+  if (!result.Problems.empty()) return result;
+  surroundings.Conditions.Core_temperature = temperature;
   const TDesign& design = form.Last_calculation->Design;
   std::array<double, 7> dimensions{};
   for (int k = 0; k < 7; ++k) dimensions[static_cast<std::size_t>(k)] = design[Edit_dim_A + k];
   const TCatalogue_core* core = Core_with_dimensions(catalogue, design.Shape, dimensions);
-  result.Assessment = Assess(design, form.Last_calculation->Outcome, *material, *temperature,
-                             core ? core->Datasheet : std::nullopt);
+  result.Assessment = Assess(design, form.Last_calculation->Outcome, *material,
+                             surroundings.Conditions, core ? core->Datasheet : std::nullopt);
   return result;
 }
 

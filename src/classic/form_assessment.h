@@ -1,16 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The assessment of the window's design: the form's last calculation with the
-// material and the core temperature the form names. Nothing for «свой».
+// material, the core temperature (or the thermal result) and the surroundings
+// the form names. Nothing for «свой».
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assessment.h"
 #include "catalogue/core_catalogue.h"
 #include "classic/main_form.h"
 #include "catalogue/material_library.h"
+#include "files/design_file.h"
 
 namespace korvellan {
 
@@ -26,6 +29,29 @@ struct TForm_assessment {
 // The core temperature typed (deg C), or nullopt when it is no number from
 // Core_temperature_min to Core_temperature_max.
 std::optional<double> Core_temperature_of(const std::string& text, char decimal_separator);
+
+// A number written with '.' or ',' as its decimal separator, blanks around
+// it allowed (as the command-line tool reads its options); nullopt for
+// anything else, an infinite or NaN.
+std::optional<double> Decimal_number(std::string_view text);
+
+// Whether the core temperature text asks for the temperature the transformer
+// settles at: empty or blank.
+bool Core_temperature_computed(const std::string& text);
+
+// The surroundings the form's texts name: the ambient temperature, the
+// allowed rise and the insulation's permittivity (numbers with '.' or the
+// locale's decimal separator, in the ranges the command-line tool takes);
+// the core temperature left unset. Problems: the messages about the texts
+// that are no number in their range.
+struct TForm_surroundings {
+  TAssessment_conditions Conditions;
+  std::vector<TAssessment_message> Problems;
+};
+TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separator);
+
+// The assessment's inputs of the design, as a design file writes them.
+TAssessment_texts Assessment_texts_of(const TDesign_inputs& inputs);
 
 // The message about a material name the library does not hold, or nullopt
 // when it holds it (or the name is empty: «свой»).

@@ -45,6 +45,9 @@ TDesign_inputs TMain_form::Inputs() const {
   inputs.Shape = Shape;
   inputs.Material = Material_name;
   inputs.Core_temperature = Temperature_text;
+  inputs.Ambient = Ambient;
+  inputs.Allowed_rise = Allowed_rise;
+  inputs.Permittivity = Permittivity;
   return inputs;
 }
 
@@ -52,6 +55,9 @@ void TMain_form::Set_inputs(const TDesign_inputs& inputs) {
   for (int index = 0; index < Edit_count; ++index) Set_edit_text(index, inputs.Edit_texts[index]);
   Material_name = inputs.Material;
   Temperature_text = inputs.Core_temperature;
+  Ambient = inputs.Ambient;
+  Allowed_rise = inputs.Allowed_rise;
+  Permittivity = inputs.Permittivity;
   if (inputs.Converter != Converter || inputs.Shape != Shape) {
     Converter = inputs.Converter;
     Shape = inputs.Shape;

@@ -28,9 +28,14 @@ struct TDesign_inputs {
   // The inputs of the assessment beside the classic ones: the ferrite by its
   // name in the material library (empty: «свой», the specific-loss input
   // alone; a name the library does not hold is kept) and the core
-  // temperature as typed, deg C.
+  // temperature as typed, deg C (empty: the temperature the transformer
+  // settles at); the ambient temperature (deg C), the allowed temperature
+  // rise (K) and the insulation's relative permittivity as typed.
   std::string Material;
   std::string Core_temperature = Default_core_temperature_text;
+  std::string Ambient = Default_ambient_temperature_text;
+  std::string Allowed_rise = Default_allowed_rise_text;
+  std::string Permittivity = Default_insulation_permittivity_text;
 
   TDesign_inputs() { Edit_texts.fill("0"); }
   bool operator==(const TDesign_inputs&) const = default;
@@ -61,6 +66,12 @@ class TMain_form {
   const std::string& Core_temperature_text() const { return Temperature_text; }
   void Set_material(const std::string& name) { Material_name = name; }
   void Set_core_temperature_text(const std::string& text) { Temperature_text = text; }
+  const std::string& Ambient_text() const { return Ambient; }
+  const std::string& Allowed_rise_text() const { return Allowed_rise; }
+  const std::string& Permittivity_text() const { return Permittivity; }
+  void Set_ambient_text(const std::string& text) { Ambient = text; }
+  void Set_allowed_rise_text(const std::string& text) { Allowed_rise = text; }
+  void Set_permittivity_text(const std::string& text) { Permittivity = text; }
 
   TConverter_type Converter_type() const { return Converter; }
   TCore_shape Core_shape() const { return Shape; }
@@ -109,6 +120,9 @@ class TMain_form {
   TCore_shape Shape = Toroidal;
   std::string Material_name;
   std::string Temperature_text = Default_core_temperature_text;
+  std::string Ambient = Default_ambient_temperature_text;
+  std::string Allowed_rise = Default_allowed_rise_text;
+  std::string Permittivity = Default_insulation_permittivity_text;
   unsigned long Changes = 0;
 };
 

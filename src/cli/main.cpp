@@ -379,6 +379,15 @@ void Apply(TMain_form& form, const TDesign_setting& setting, char decimal_separa
     case TDesign_setting::Core_temperature:
       form.Set_core_temperature_text(setting.Edit_text(decimal_separator));
       break;
+    case TDesign_setting::Ambient:
+      form.Set_ambient_text(setting.Edit_text(decimal_separator));
+      break;
+    case TDesign_setting::Allowed_rise:
+      form.Set_allowed_rise_text(setting.Edit_text(decimal_separator));
+      break;
+    case TDesign_setting::Permittivity:
+      form.Set_permittivity_text(setting.Edit_text(decimal_separator));
+      break;
   }
 }
 
@@ -627,6 +636,7 @@ int Run(const TOptions& options) {
   if (material) form.Set_material(material->Name);
   if (options.Core_temperature)
     form.Set_core_temperature_text(Field_number_text(*options.Core_temperature, decimal_separator));
+  Set_thermal_texts(form, options.Thermal, decimal_separator);
   if (options.Core_temperature && form.Material().empty())
     throw TUsage_error{"--core-temperature needs --material"};
   std::optional<double> core_temperature = options.Core_temperature;
@@ -636,7 +646,7 @@ int Run(const TOptions& options) {
     core_temperature = Core_temperature_of(form.Core_temperature_text(), decimal_separator);
     if (!material) {
       std::cerr << Unknown_material_message(library, form.Material())->Text() << '\n';
-    } else if (!core_temperature) {
+    } else if (!core_temperature && !Core_temperature_computed(form.Core_temperature_text())) {
       std::cerr << TAssessment_message{TAssessment_message_id::Bad_core_temperature,
                                        {Core_temperature_min, Core_temperature_max},
                                        form.Core_temperature_text()}
@@ -676,14 +686,16 @@ int Run(const TOptions& options) {
   // The assessment with the material named, its messages after all others of
   // the calculation.
   std::optional<TAssessment> assessment;
-  if (material) {
+  const std::optional<TAssessment_conditions> conditions =
+      material ? Form_conditions(form, core_temperature, decimal_separator, std::cerr)
+               : std::nullopt;
+  if (material && conditions) {
     if (const std::optional<TDesign> design = Typed_design(form, decimal_separator)) {
       if (catalogue.Cores.empty()) catalogue = Load_catalogue(Executable_folder());
       const TCatalogue_core* catalogue_core =
           Core_with_dimensions(catalogue, design->Shape, design->Dimensions());
-      assessment =
-          Assess(*design, outcome, *material, Conditions_of(options.Thermal, core_temperature),
-                 catalogue_core ? catalogue_core->Datasheet : std::nullopt);
+      assessment = Assess(*design, outcome, *material, *conditions,
+                          catalogue_core ? catalogue_core->Datasheet : std::nullopt);
       for (const TAssessment_message& message : assessment->Messages)
         std::cerr << message.Text() << '\n';
       std::cerr << std::flush;
@@ -705,7 +717,7 @@ int Run(const TOptions& options) {
     for (int i = 0; i < Edit_count; ++i) texts[static_cast<std::size_t>(i)] = form.Edit_text(i);
     if (Write_file_safely(*options.Save_design,
                           Design_file_text(form.Converter_type(), form.Core_shape(), texts,
-                                           form.Material(), form.Core_temperature_text(),
+                                           Assessment_texts_of(form.Inputs()),
                                            decimal_separator)) != TWrite_status::Written)
       unwritten(TDocument::Design, *options.Save_design, errno);
   }

@@ -9,6 +9,8 @@
 #include "cli/json_number.h"
 #include "catalogue/core_catalogue.h"
 #include "classic/apply_design.h"
+#include "classic/dc_output_form.h"
+#include "classic/form_assessment.h"
 #include "files/quoted_text.h"
 
 namespace korvellan {
@@ -45,15 +47,11 @@ const char* const Thermal_help =
 namespace {
 
 std::optional<double> Number_of(std::string_view word) {
-  std::string text(word);
-  for (char& c : text)
-    if (c == ',') c = '.';
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-      !std::isfinite(value))
+  // No blanks around a number of an option.
+  if (word.empty() || word.front() == ' ' || word.front() == '\t' || word.back() == ' ' ||
+      word.back() == '\t')
     return std::nullopt;
-  return value;
+  return Decimal_number(word);
 }
 
 double Ranged(std::string_view option, const std::string& text, double low, double high,
@@ -154,7 +152,7 @@ TDc_output Parse_dc_output(std::string_view text) {
     else if (parts[3] == "schottky") output.Diode_drop = Schottky_diode_drop;
     else {
       const std::optional<double> drop = Number_of(parts[3]);
-      if (!drop || *drop < 0 || *drop > 10)
+      if (!drop || *drop < Diode_drop_min || *drop > Diode_drop_max)
         throw fail("the diode drop is 0 ... 10 V, silicon or schottky");
       output.Diode_drop = *drop;
     }
@@ -172,6 +170,26 @@ TAssessment_conditions Conditions_of(const TThermal_options& options,
   return conditions;
 }
 
+void Set_thermal_texts(TMain_form& form, const TThermal_options& options, char decimal_separator) {
+  if (options.Ambient)
+    form.Set_ambient_text(Field_number_text(*options.Ambient, decimal_separator));
+  if (options.Max_rise)
+    form.Set_allowed_rise_text(Field_number_text(*options.Max_rise, decimal_separator));
+  if (options.Permittivity)
+    form.Set_permittivity_text(Field_number_text(*options.Permittivity, decimal_separator));
+}
+
+std::optional<TAssessment_conditions> Form_conditions(const TMain_form& form,
+                                                      std::optional<double> core_temperature,
+                                                      char decimal_separator,
+                                                      std::ostream& errors) {
+  TForm_surroundings surroundings = Surroundings_of(form, decimal_separator);
+  for (const TAssessment_message& problem : surroundings.Problems) errors << problem.Text() << '\n';
+  if (!surroundings.Problems.empty()) return std::nullopt;
+  surroundings.Conditions.Core_temperature = core_temperature;
+  return surroundings.Conditions;
+}
+
 std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TDc_output>& outputs,
                                           char decimal_separator) {
   std::vector<TDc_applied> applied;
@@ -181,18 +199,13 @@ std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TD
     throw TThermal_usage_error(
         "--output-dc: the supply and saturation voltages are not all numbers");
   for (const TDc_output& output : outputs) {
-    const std::optional<TDc_conversion> conversion = Convert_dc_output(output, *design);
-    if (!conversion)
+    const std::optional<TDc_form_change> change =
+        Dc_output_change(output, *design, decimal_separator);
+    if (!change)
       throw TThermal_usage_error(
           "--output-dc: the lowest supply voltage gives the primary no positive amplitude");
-    const int index = output.Output - 1;
-    form.Set_edit_text(Edit_secondary_voltage + index,
-                       Field_number_text(conversion->Amplitude, decimal_separator));
-    form.Set_edit_text(Edit_secondary_current + index,
-                       Field_number_text(conversion->Current, decimal_separator));
-    if (!((*design)[Edit_secondary_strands + index] > 0))
-      form.Set_edit_text(Edit_secondary_strands + index, "1");
-    applied.push_back({output, *conversion});
+    for (const auto& [edit, text] : change->Edits) form.Set_edit_text(edit, text);
+    applied.push_back({output, change->Conversion});
   }
   return applied;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,18 @@ TDc_output Parse_dc_output(std::string_view text);
 // given (if any).
 TAssessment_conditions Conditions_of(const TThermal_options& options,
                                      std::optional<double> core_temperature);
+
+// Writes the surroundings the options give into the form's texts, so that a
+// saved design keeps them.
+void Set_thermal_texts(TMain_form& form, const TThermal_options& options, char decimal_separator);
+
+// The assessment's conditions: the core temperature given (none: the
+// temperature the transformer settles at) and the surroundings the form's
+// texts name; nullopt, with the message of each text that is no number in
+// its range written to errors, when they are not all numbers.
+std::optional<TAssessment_conditions> Form_conditions(const TMain_form& form,
+                                                      std::optional<double> core_temperature,
+                                                      char decimal_separator, std::ostream& errors);
 
 struct TDc_applied {
   TDc_output Output;

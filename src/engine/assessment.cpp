@@ -31,7 +31,7 @@ struct TMessage_text {
 };
 
 // The texts: %1 ... %5 the numbers, %w the word.
-constexpr std::array<TMessage_text, 10> Message_table{{
+constexpr std::array<TMessage_text, 13> Message_table{{
     {TAssessment_message_id::Saturation_near, "assessment.saturation_near",
      TAssessment_severity::Warning,
      "Пиковая индукция при наибольшем напряжении питания %1 Тл — это %2 % индукции насыщения "
@@ -87,6 +87,16 @@ constexpr std::array<TMessage_text, 10> Message_table{{
      TAssessment_severity::Error,
      "Температура сердечника «%w» — не число от %1 до %2 °C: оценки нет.",
      "The core temperature «%w» is no number from %1 to %2 °C: no assessment."},
+    {TAssessment_message_id::Bad_ambient_temperature, "assessment.bad_ambient_temperature",
+     TAssessment_severity::Error, "Температура воздуха «%w» — не число от %1 до %2 °C: оценки нет.",
+     "The ambient temperature «%w» is no number from %1 to %2 °C: no assessment."},
+    {TAssessment_message_id::Bad_allowed_rise, "assessment.bad_allowed_rise",
+     TAssessment_severity::Error, "Допустимый перегрев «%w» — не число от %1 до %2 K: оценки нет.",
+     "The allowed temperature rise «%w» is no number from %1 to %2 K: no assessment."},
+    {TAssessment_message_id::Bad_permittivity, "assessment.bad_permittivity",
+     TAssessment_severity::Error,
+     "Диэлектрическая проницаемость изоляции «%w» — не число от %1 до %2: оценки нет.",
+     "The insulation's permittivity «%w» is no number from %1 to %2: no assessment."},
 }};
 
 const TMessage_text& Entry(TAssessment_message_id id) {

@@ -29,8 +29,9 @@ namespace korvellan {
 // The core temperature a design assumes when none is given: the temperature
 // most ferrite data sheets give their figures at.
 constexpr double Default_core_temperature = 100;  // deg C
-// The same as the design's text: what a new design holds.
-inline constexpr const char* Default_core_temperature_text = "100";
+// The core temperature text a new design holds: empty, the core is assessed
+// at the temperature the transformer settles at (TAssessment_conditions).
+inline constexpr const char* Default_core_temperature_text = "";
 // The accepted range of the core temperature input.
 constexpr double Core_temperature_min = -60;  // deg C
 constexpr double Core_temperature_max = 300;  // deg C
@@ -40,6 +41,10 @@ constexpr double Default_ambient_temperature = 40;                              
 constexpr double Default_allowed_rise = 40;                                     // K
 constexpr double Ambient_temperature_min = -60, Ambient_temperature_max = 150;  // deg C
 constexpr double Allowed_rise_min = 1, Allowed_rise_max = 300;                  // K
+// The same as the design's texts: what a new design holds.
+inline constexpr const char* Default_ambient_temperature_text = "40";
+inline constexpr const char* Default_allowed_rise_text = "40";
+inline constexpr const char* Default_insulation_permittivity_text = "3.2";
 
 // Where the effective area, path and volume come from.
 enum class TEffective_source {
@@ -52,16 +57,19 @@ enum class TAssessment_severity { Note, Warning, Error };
 std::string_view Severity_name(TAssessment_severity severity);  // "note", "warning", "error"
 
 enum class TAssessment_message_id {
-  Saturation_near,      // peak above 75 % of the saturation induction
-  Saturation_reached,   // peak at or above the saturation induction
-  Above_curie,          // the core temperature at or above the Curie temperature
-  No_loss_model,        // the material has no loss model: no model core loss
-  Outside_fit,          // the working point lies beyond the fitted data
-  Fill_disagrees,       // the classic fill factor and the window as built disagree
-  Rise_exceeded,        // the temperature rise above the allowed one
-  Thermal_runaway,      // no temperature where the losses and the cooling balance
-  Unknown_material,     // the design names a material the library does not hold
-  Bad_core_temperature  // the core temperature is no number in its range
+  Saturation_near,          // peak above 75 % of the saturation induction
+  Saturation_reached,       // peak at or above the saturation induction
+  Above_curie,              // the core temperature at or above the Curie temperature
+  No_loss_model,            // the material has no loss model: no model core loss
+  Outside_fit,              // the working point lies beyond the fitted data
+  Fill_disagrees,           // the classic fill factor and the window as built disagree
+  Rise_exceeded,            // the temperature rise above the allowed one
+  Thermal_runaway,          // no temperature where the losses and the cooling balance
+  Unknown_material,         // the design names a material the library does not hold
+  Bad_core_temperature,     // the core temperature is no number in its range
+  Bad_ambient_temperature,  // the ambient temperature is no number in its range
+  Bad_allowed_rise,         // the allowed temperature rise is no number in its range
+  Bad_permittivity          // the insulation's permittivity is no number in its range
 };
 
 // A message as a value: its identifier and arguments; its text from the

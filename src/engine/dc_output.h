@@ -35,6 +35,8 @@ enum class TRectifier { Centre_tap, Bridge };
 
 constexpr double Silicon_diode_drop = 0.7;    // V
 constexpr double Schottky_diode_drop = 0.45;  // V
+// The forward voltage of one diode a DC output may be given with, V.
+constexpr double Diode_drop_min = 0, Diode_drop_max = 10;
 
 std::string_view Rectifier_name(TRectifier rectifier);  // "centre-tap", "bridge"
 std::optional<TRectifier> Rectifier_from_name(std::string_view name);

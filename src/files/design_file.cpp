@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "engine/engine.h"
 #include "files/file_reading.h"
@@ -249,6 +250,12 @@ std::optional<TDesign_setting> Parse_setting(std::string_view line, bool portabl
   }
   if (key == "core_temperature") {
     setting.Kind = TDesign_setting::Core_temperature;
+  } else if (key == "ambient") {
+    setting.Kind = TDesign_setting::Ambient;
+  } else if (key == "max_rise") {
+    setting.Kind = TDesign_setting::Allowed_rise;
+  } else if (key == "permittivity") {
+    setting.Kind = TDesign_setting::Permittivity;
   } else {
     const auto input = Input_index(key);
     if (!input) {
@@ -385,6 +392,30 @@ std::string Design_file_text(TConverter_type converter, TCore_shape shape,
   out += "\ncore_temperature=";
   Append_value(out, core_temperature, decimal_separator);
   out += '\n';
+  return out;
+}
+
+std::string Design_file_text(TConverter_type converter, TCore_shape shape,
+                             const std::array<std::string, Edit_count>& edit_texts,
+                             const TAssessment_texts& assessment, char decimal_separator) {
+  std::string out = Design_file_text(converter, shape, edit_texts, assessment.Material,
+                                     assessment.Core_temperature, decimal_separator);
+  const std::pair<const char*, const std::string*> lines[] = {
+      {"ambient", &assessment.Ambient},
+      {"max_rise", &assessment.Allowed_rise},
+      {"permittivity", &assessment.Permittivity}};
+  const char* const defaults[] = {Default_ambient_temperature_text, Default_allowed_rise_text,
+                                  Default_insulation_permittivity_text};
+  for (std::size_t k = 0; k < std::size(lines); ++k) {
+    if (*lines[k].second == defaults[k]) continue;
+    out += lines[k].first;
+    out += '=';
+    // The defaults are written with '.', which these inputs take under any
+    // locale.
+    const std::string& text = *lines[k].second;
+    Append_value(out, text, Is_number(text, '.') ? '.' : decimal_separator);
+    out += '\n';
+  }
   return out;
 }
 

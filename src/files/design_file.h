@@ -10,6 +10,10 @@
 //   output1_voltage="12 V"      <- a text that is not a number, as typed
 //   material=N87                <- the ferrite of the assessment, empty: «свой»
 //   core_temperature=100        <- the core temperature of the assessment, deg C
+//                                  (empty: the temperature it settles at)
+//   ambient=40                  <- the air round the transformer, deg C
+//   max_rise=40                 <- the temperature rise allowed, K
+//   permittivity=3.2            <- of the insulation between the windings
 //
 // Numbers are written with '.'; reading takes '.' or ',' as the decimal
 // separator (a file without the format line: '.' only, a ',' number stays
@@ -24,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assessment.h"
 #include "engine/design_record.h"
 #include "engine/texts.h"
 
@@ -36,11 +41,20 @@ constexpr std::size_t Design_file_size_limit = 1024 * 1024;
 
 // One line of a design file (or one --set of the command-line tool).
 struct TDesign_setting {
-  // Material and Core_temperature: the inputs of the assessment beside the
-  // 37 classic ones (a file without them reads as «свой» at 100 deg C).
-  enum TKind { Input, Converter, Core, Material, Core_temperature } Kind = Input;
+  // Material ... Permittivity: the inputs of the assessment beside the 37
+  // classic ones (a file without them reads as «свой» with the defaults).
+  enum TKind {
+    Input,
+    Converter,
+    Core,
+    Material,
+    Core_temperature,
+    Ambient,
+    Allowed_rise,
+    Permittivity
+  } Kind = Input;
   int Index = 0;  // input index, or the TConverter_type / TCore_shape
-  // For an input and the core temperature: the text; for the material its
+  // For an input and the assessment's numbers: the text; for the material its
   // name as written (empty: «свой»). When Number is true it is a number written with
   // '.' as its decimal separator, to be shown with the locale's.
   std::string Text;
@@ -90,6 +104,22 @@ std::string Design_file_text(TConverter_type converter, TCore_shape shape,
                              const std::array<std::string, Edit_count>& edit_texts,
                              std::string_view material, std::string_view core_temperature,
                              char decimal_separator);
+
+// The assessment's inputs as typed (design_file.h's top lines).
+struct TAssessment_texts {
+  std::string Material;  // empty: «свой»
+  std::string Core_temperature = Default_core_temperature_text;
+  std::string Ambient = Default_ambient_temperature_text;
+  std::string Allowed_rise = Default_allowed_rise_text;
+  std::string Permittivity = Default_insulation_permittivity_text;
+  bool operator==(const TAssessment_texts&) const = default;
+};
+// The same with all of them: the material and the core temperature when
+// either differs from «свой» by the thermal result, each of the others when
+// it differs from its default.
+std::string Design_file_text(TConverter_type converter, TCore_shape shape,
+                             const std::array<std::string, Edit_count>& edit_texts,
+                             const TAssessment_texts& assessment, char decimal_separator);
 
 // A text with its control characters, bidirectional overrides, bytes that
 // are no UTF-8 text (and backslashes) written as \n, \t, \xHH ...: for

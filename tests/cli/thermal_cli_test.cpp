@@ -175,4 +175,50 @@ TEST(Thermal_cli, Usage_errors) {
   }
 }
 
+// The surroundings are the design's: --save-design writes ambient=,
+// max_rise= and permittivity= (the window's keys) and core_temperature="" for
+// the thermal result; a design file's are assessed, an option over them; a
+// bad one in a file is said and nothing assessed.
+TEST(Thermal_cli, The_surroundings_are_saved_and_read_with_the_design) {
+  char name[] = "/tmp/korvellan-surroundings-XXXXXX";
+  const fs::path folder = ::mkdtemp(name);
+  const std::string saved = (folder / "warm.korv").string();
+  const TRun run =
+      Run_cli({"--example", "mid", "--material", "N87", "--ambient", "25.5", "--max-rise", "30",
+               "--permittivity", "4", "--json", "--save-design", saved});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string file = Read(saved);
+  EXPECT_NE(file.find("\nmaterial=N87\ncore_temperature=\"\"\nambient=25.5\nmax_rise=30\n"
+                      "permittivity=4\n"),
+            std::string::npos)
+      << file;
+  const TRun from_file = Run_cli({"--design", saved, "--json"});
+  ASSERT_EQ(from_file.Status, 0) << from_file.Err;
+  EXPECT_EQ(nlohmann::json::parse(from_file.Out).at("assessment"),
+            nlohmann::json::parse(run.Out).at("assessment"));
+  const nlohmann::json q = nlohmann::json::parse(from_file.Out).at("assessment").at("quantities");
+  EXPECT_EQ(Value(q, "ambient_temperature"), 25.5);
+  EXPECT_EQ(Value(q, "allowed_temperature_rise"), 30);
+  EXPECT_EQ(Value(q, "insulation_permittivity"), 4);
+  EXPECT_NEAR(Value(q, "core_temperature"), Value(q, "winding_temperature"), 1e-3);
+  const TRun cooler =
+      Run_cli({"--design", saved, "--json", "--material", "N87", "--ambient", "20"});
+  ASSERT_EQ(cooler.Status, 0) << cooler.Err;
+  EXPECT_EQ(Value(nlohmann::json::parse(cooler.Out).at("assessment").at("quantities"),
+                  "ambient_temperature"),
+            20);
+
+  std::string bad_text = file;
+  bad_text.replace(bad_text.find("ambient=25.5"), 12, "ambient=\"warm\"");
+  const std::string bad = (folder / "bad.korv").string();
+  std::ofstream(bad, std::ios::binary) << bad_text;
+  const TRun refused = Run_cli({"--design", bad, "--json"});
+  EXPECT_EQ(refused.Status, 0) << refused.Err;
+  EXPECT_NE(refused.Err.find("Температура воздуха «warm» — не число от -60 до 150 °C"),
+            std::string::npos)
+      << refused.Err;
+  EXPECT_FALSE(nlohmann::json::parse(refused.Out).contains("assessment"));
+  fs::remove_all(folder);
+}
+
 }  // namespace

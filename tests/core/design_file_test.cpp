@@ -308,9 +308,12 @@ TEST(DesignFile, MaterialAndCoreTemperatureReadBackAsWritten) {
     EXPECT_EQ(temperature.Kind, TDesign_setting::Core_temperature);
     EXPECT_EQ(temperature.Edit_text(c.Separator), c.Temperature) << file;
   }
-  // «свой» at the default temperature: no new lines at all.
-  EXPECT_EQ(Design_file_text(Full_bridge, Toroidal, texts, "", "100", '.'),
+  // «свой» at the default temperature (by the thermal result): no new lines
+  // at all.
+  EXPECT_EQ(Design_file_text(Full_bridge, Toroidal, texts, "", Default_core_temperature_text, '.'),
             Design_file_text(Full_bridge, Toroidal, texts, '.'));
+  EXPECT_EQ(Design_file_text(Full_bridge, Toroidal, texts, TAssessment_texts{}, ','),
+            Design_file_text(Full_bridge, Toroidal, texts, ','));
   // A file may hold either line alone, in any place, and a quoted name.
   const TDesign_file_reading alone = Parse_design_file(
       "# korvellan design 1\nmaterial=\"3C90\"\nEdit3=0.2\ncore_temperature=70,5\n", "a.korv");
@@ -322,6 +325,64 @@ TEST(DesignFile, MaterialAndCoreTemperatureReadBackAsWritten) {
       Parse_design_file("# korvellan design 1\nmaterial=\"a\\q\"\n", "b.korv");
   EXPECT_FALSE(bad.Ok());
   EXPECT_NE(bad.Error.find("b.korv:2"), std::string::npos) << bad.Error;
+}
+
+// The surroundings of the thermal assessment: ambient=, max_rise= and
+// permittivity= after the material's lines, each only when it differs from
+// its default; a text read back as written under either separator; a file
+// without them reads with the defaults; a bad value is kept as text.
+TEST(DesignFile, TheSurroundingsReadBackAsWrittenAndOnlyWhenNotTheirDefaults) {
+  std::array<std::string, Edit_count> texts;
+  texts.fill("0");
+  struct TCase {
+    TAssessment_texts Texts;
+    char Separator;
+    const char* Lines;  // after the classic ones
+  };
+  const TCase cases[] = {
+      {{"N87", "", "40", "40", "3.2"}, '.', "material=N87\ncore_temperature=\"\"\n"},
+      {{"", "", "25,5", "40", "3.2"}, ',', "ambient=25.5\n"},
+      {{"N87", "90", "40", "60", "3.2"}, '.', "material=N87\ncore_temperature=90\nmax_rise=60\n"},
+      {{"", "", "40", "40", "4.5"}, ',', "permittivity=4.5\n"},
+      {{"", "", "40", "40", "4,5"}, ',', "permittivity=4.5\n"},
+      {{"", "", "warm", "1e400", " 7 "},
+       '.',
+       "ambient=\"warm\"\nmax_rise=1e400\npermittivity= 7 \n"},
+  };
+  for (const TCase& c : cases) {
+    const std::string file = Design_file_text(Centre_tapped, E_core, texts, c.Texts, c.Separator);
+    const std::string classic = Design_file_text(Centre_tapped, E_core, texts, c.Separator);
+    ASSERT_EQ(file.rfind(classic, 0), 0u);
+    EXPECT_EQ(file.substr(classic.size()), c.Lines);
+    const TDesign_file_reading reading = Parse_design_file(file, "s.korv");
+    ASSERT_TRUE(reading.Ok()) << reading.Error << '\n' << file;
+    TAssessment_texts read;
+    for (const TDesign_setting& setting : reading.Settings) {
+      const std::string text = setting.Edit_text(c.Separator);
+      switch (setting.Kind) {
+        case TDesign_setting::Material:
+          read.Material = text;
+          break;
+        case TDesign_setting::Core_temperature:
+          read.Core_temperature = text;
+          break;
+        case TDesign_setting::Ambient:
+          read.Ambient = text;
+          break;
+        case TDesign_setting::Allowed_rise:
+          read.Allowed_rise = text;
+          break;
+        case TDesign_setting::Permittivity:
+          read.Permittivity = text;
+          break;
+        default:
+          break;
+      }
+    }
+    TAssessment_texts expected = c.Texts;
+    if (expected.Permittivity == "4.5" && c.Separator == ',') expected.Permittivity = "4,5";
+    EXPECT_EQ(read, expected) << file;
+  }
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(FormAssessment, AnUnknownMaterialOrATemperatureOutOfRangeIsSaidAndNothingAs
       {"N87", "hot", TAssessment_message_id::Bad_core_temperature, "«hot»"},
       {"N87", "300.5", TAssessment_message_id::Bad_core_temperature, "«300.5»"},
       {"N87", "-61", TAssessment_message_id::Bad_core_temperature, "«-61»"},
-      {"N87", "", TAssessment_message_id::Bad_core_temperature, "«»"},
+      {"N87", "100 K", TAssessment_message_id::Bad_core_temperature, "«100 K»"},
   };
   for (const TCase& c : cases) {
     const TMain_form form = Calculated_mid(c.Material, c.Temperature);
@@ -138,6 +138,82 @@ TEST(FormAssessment, AnUnknownMaterialOrATemperatureOutOfRangeIsSaidAndNothingAs
   EXPECT_FALSE(Core_temperature_of("85.5", ','));
   EXPECT_FALSE(Unknown_material_message(Library(), ""));
   EXPECT_FALSE(Unknown_material_message(Library(), "3c90"));
+}
+
+// An empty core temperature is the temperature the transformer settles at,
+// as the command-line tool assesses without --core-temperature; the ambient
+// temperature, the allowed rise and the permittivity are the form's texts,
+// with '.' or the locale's separator, each refused out of its range.
+TEST(FormAssessment, AnEmptyCoreTemperatureIsTheThermalResultInTheFormsSurroundings) {
+  TMain_form form = Calculated_mid("N87", "");
+  const TDesign& design = form.Last_calculation->Design;
+  const TOutcome& outcome = form.Last_calculation->Outcome;
+  const TFerrite_material& n87 = *Find_material(Library(), "N87");
+  const TCatalogue_core* core =
+      Core_with_dimensions(Catalogue(), design.Shape, design.Dimensions());
+  const auto datasheet = core ? core->Datasheet : std::nullopt;
+  for (const char* blank : {"", "  "}) {
+    form.Set_core_temperature_text(blank);
+    const TForm_assessment assessed = Assess_form(form, Library(), Catalogue(), '.');
+    ASSERT_TRUE(assessed.Assessment);
+    ASSERT_TRUE(assessed.Assessment->Thermal);
+    EXPECT_TRUE(assessed.Assessment->Core_temperature_computed);
+    const TAssessment expected = Assess(design, outcome, n87, TAssessment_conditions{}, datasheet);
+    EXPECT_EQ(assessed.Assessment->Core_temperature, expected.Core_temperature);
+    EXPECT_EQ(assessed.Assessment->Thermal->Temperature, expected.Thermal->Temperature);
+    EXPECT_EQ(assessed.Assessment->Conditions.Ambient, Default_ambient_temperature);
+    EXPECT_EQ(assessed.Assessment->Conditions.Allowed_rise, Default_allowed_rise);
+    EXPECT_EQ(assessed.Assessment->Conditions.Permittivity, Default_insulation_permittivity);
+  }
+
+  // Other surroundings: the rise exceeding a small allowance is warned about.
+  form.Set_ambient_text("25,5");
+  form.Set_allowed_rise_text("1");
+  form.Set_permittivity_text("4.5");
+  const TForm_assessment hot = Assess_form(form, Library(), Catalogue(), ',');
+  ASSERT_TRUE(hot.Assessment);
+  EXPECT_EQ(hot.Assessment->Conditions.Ambient, 25.5);
+  EXPECT_EQ(hot.Assessment->Conditions.Allowed_rise, 1);
+  EXPECT_EQ(hot.Assessment->Conditions.Permittivity, 4.5);
+  TAssessment_conditions conditions;
+  conditions.Ambient = 25.5;
+  conditions.Allowed_rise = 1;
+  conditions.Permittivity = 4.5;
+  const TAssessment expected = Assess(design, outcome, n87, conditions, datasheet);
+  EXPECT_EQ(hot.Assessment->Thermal->Temperature, expected.Thermal->Temperature);
+  ASSERT_TRUE(hot.Assessment->Capacitance);
+  EXPECT_EQ(hot.Assessment->Capacitance->Capacitance, expected.Capacitance->Capacitance);
+  EXPECT_TRUE(std::any_of(
+      hot.Assessment->Messages.begin(), hot.Assessment->Messages.end(),
+      [](const TAssessment_message& m) { return m.Id == TAssessment_message_id::Rise_exceeded; }));
+
+  struct TCase {
+    void (TMain_form::*Set)(const std::string&);
+    const char* Text;
+    TAssessment_message_id Problem;
+    const char* Named;
+  };
+  const TCase cases[] = {
+      {&TMain_form::Set_ambient_text, "-60.5", TAssessment_message_id::Bad_ambient_temperature,
+       "«-60.5» — не число от -60 до 150 °C"},
+      {&TMain_form::Set_ambient_text, "warm", TAssessment_message_id::Bad_ambient_temperature,
+       "«warm»"},
+      {&TMain_form::Set_allowed_rise_text, "0.5", TAssessment_message_id::Bad_allowed_rise,
+       "«0.5» — не число от 1 до 300 K"},
+      {&TMain_form::Set_allowed_rise_text, "", TAssessment_message_id::Bad_allowed_rise, "«»"},
+      {&TMain_form::Set_permittivity_text, "101", TAssessment_message_id::Bad_permittivity,
+       "«101» — не число от 1 до 100"},
+  };
+  for (const TCase& c : cases) {
+    TMain_form bad = Calculated_mid("N87", "");
+    (bad.*c.Set)(c.Text);
+    const TForm_assessment assessed = Assess_form(bad, Library(), Catalogue(), '.');
+    EXPECT_FALSE(assessed.Assessment) << c.Text;
+    ASSERT_EQ(assessed.Problems.size(), 1u) << c.Text;
+    EXPECT_EQ(assessed.Problems[0].Id, c.Problem);
+    EXPECT_NE(assessed.Problems[0].Text().find(c.Named), std::string::npos)
+        << assessed.Problems[0].Text();
+  }
 }
 
 // The figure of the dialog: a curve per frequency of the points at the law's

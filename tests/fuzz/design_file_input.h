@@ -28,8 +28,7 @@ inline std::string Saved_text(const std::vector<TDesign_setting>& settings, char
   TCore_shape shape = Toroidal;
   std::array<std::string, Edit_count> texts;
   texts.fill("0");
-  std::string material;
-  std::string core_temperature = "100";
+  TAssessment_texts assessment;
   for (const TDesign_setting& setting : settings) {
     switch (setting.Kind) {
       case TDesign_setting::Input:
@@ -42,14 +41,23 @@ inline std::string Saved_text(const std::vector<TDesign_setting>& settings, char
         shape = static_cast<TCore_shape>(setting.Index);
         break;
       case TDesign_setting::Material:
-        material = setting.Text;
+        assessment.Material = setting.Text;
         break;
       case TDesign_setting::Core_temperature:
-        core_temperature = setting.Edit_text(separator);
+        assessment.Core_temperature = setting.Edit_text(separator);
+        break;
+      case TDesign_setting::Ambient:
+        assessment.Ambient = setting.Edit_text(separator);
+        break;
+      case TDesign_setting::Allowed_rise:
+        assessment.Allowed_rise = setting.Edit_text(separator);
+        break;
+      case TDesign_setting::Permittivity:
+        assessment.Permittivity = setting.Edit_text(separator);
         break;
     }
   }
-  return Design_file_text(converter, shape, texts, material, core_temperature, separator);
+  return Design_file_text(converter, shape, texts, assessment, separator);
 }
 
 inline TDesign_file_outcome Run_design_file(const std::uint8_t* data, std::size_t size) {

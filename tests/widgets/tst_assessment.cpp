@@ -19,6 +19,9 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
+
 #include "classic/calculate.h"
 #include "app/main_window.h"
 #include "ui/loss_plot.h"
@@ -42,6 +45,19 @@ class TAssessment_test : public QObject, private TWindow_fixture {
 
   QComboBox* Chooser() const { return Window->Material_chooser(); }
   QLineEdit* Temperature() const { return Window->Core_temperature_edit(); }
+  std::array<QLineEdit*, 3> Surroundings() const {
+    return {Window->Ambient_edit(), Window->Allowed_rise_edit(), Window->Permittivity_edit()};
+  }
+  static QString Default_text(const QLineEdit* edit) {
+    return edit->objectName() == "Insulation_permittivity" ? QString("3.2") : QString("40");
+  }
+  // Types into a field as the user does: focus, select all, keys.
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+    else QTest::keyClicks(edit, text);
+  }
 
   // Chooses the material as the user does: an item of the list.
   void Choose(const QString& name) {
@@ -82,9 +98,12 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     QCOMPARE(Chooser()->count(), 1 + int(Window->Material_library().size()));
     QVERIFY(Chooser()->findData("N87") > 0);
     QVERIFY(Chooser()->itemText(Chooser()->findData("N87")).contains("TDK"));
-    QCOMPARE(Temperature()->text(), QString("100"));
+    // The core temperature by the thermal result unless one is typed.
+    QCOMPARE(Temperature()->text(), QString());
+    QCOMPARE(Temperature()->placeholderText(), QString::fromUtf8("по расчёту"));
     for (QWidget* widget : {static_cast<QWidget*>(Chooser()), static_cast<QWidget*>(Temperature())})
       QVERIFY(!widget->property("korvellan_hint").toString().isEmpty());
+    QVERIFY(Temperature()->property("korvellan_hint").toString().contains("-60"));
     QVERIFY(!Window->Modified());
   }
 
@@ -173,7 +192,7 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     QTest::keyClicks(Temperature(), "85");
     QCOMPARE(steps->count(), before + 2);
     Window->Undo();
-    QCOMPARE(Temperature()->text(), QString("100"));
+    QCOMPARE(Temperature()->text(), QString());
     QCOMPARE(Chooser()->currentText(), Chooser()->itemText(Chooser()->findData("N87")));
     Window->Undo();
     QCOMPARE(Chooser()->currentText(), Own);
@@ -186,7 +205,8 @@ class TAssessment_test : public QObject, private TWindow_fixture {
   }
 
   // Saving and reading back keeps both; a file without them reads as «свой»
-  // at 100 °C; a name the library lacks is said, shown and saved again.
+  // by the thermal result in the default surroundings; a name the library lacks is said, shown and
+  // saved again.
   void design_files_keep_material_and_temperature() {
     const QString path = Folder.filePath("n87.korv");
     Window->Choose_design_to_save = [&path](const QString&) { return path; };
@@ -214,7 +234,8 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     }
     QVERIFY(Window->Open_design_file(old_path));
     QCOMPARE(Chooser()->currentText(), Own);
-    QCOMPARE(Temperature()->text(), QString("100"));
+    QCOMPARE(Temperature()->text(), QString());
+    for (QLineEdit* edit : Surroundings()) QCOMPARE(edit->text(), Default_text(edit));
 
     const QString unknown_path = Folder.filePath("unknown.korv");
     {
@@ -235,6 +256,107 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     Window->Choose_design_to_save = [&unknown_path](const QString&) { return unknown_path; };
     Window->Save_design_as();
     QVERIFY(File_bytes(unknown_path).endsWith("material=N88\ncore_temperature=70\n"));
+  }
+
+  // The surroundings beside the material: their defaults, each caption
+  // with its accelerator and buddy, a hint naming the range of the
+  // command-line tool; a new window is not modified.
+  void the_surroundings_have_their_defaults_accelerators_and_hints() {
+    const char* const ranges[][2] = {{"-60", "150"}, {"1", "300"}, {"1", "100"}};
+    for (std::size_t k = 0; k < 3; ++k) {
+      QLineEdit* edit = Surroundings()[k];
+      QVERIFY(edit);
+      QCOMPARE(edit->text(), Default_text(edit));
+      auto* caption = Window->findChild<QLabel*>(edit->objectName() + "_caption");
+      QVERIFY(caption);
+      QCOMPARE(caption->buddy(), edit);
+      QVERIFY(caption->text().contains('&'));
+      const QString hint = edit->property("korvellan_hint").toString();
+      QVERIFY2(hint.contains(QString::fromLatin1(ranges[k][0]) + QString::fromUtf8(" до ") +
+                             QString::fromLatin1(ranges[k][1])),
+               qPrintable(hint));
+      QVERIFY(edit->isVisible());
+    }
+    QVERIFY(!Window->Modified());
+  }
+
+  // F9 with N87 and no core temperature: the core is assessed at the thermal
+  // result, as the command-line tool does without --core-temperature; a rise
+  // above the allowed one is warned about in the panel; a bad ambient
+  // temperature is said and no assessment shown; a core temperature typed
+  // overrides the thermal result.
+  void the_core_is_assessed_at_the_thermal_result_in_the_surroundings_typed() {
+    Window->The_mid_frequency_transformerClick();
+    Choose("N87");
+    Window->To_calculateClick();
+    TForm_assessment assessment = Window->Assessment();
+    QVERIFY(assessment.Assessment && assessment.Assessment->Thermal);
+    QVERIFY(assessment.Assessment->Core_temperature_computed);
+    const double rise = assessment.Assessment->Thermal->Rise;
+    QCOMPARE(assessment.Assessment->Core_temperature, assessment.Assessment->Thermal->Temperature);
+    QCOMPARE(assessment.Assessment->Conditions.Ambient, 40.0);
+    QVERIFY(Assessment_group());
+
+    const QString allowed = QString::number(std::max(1, int(rise) - 1));
+    Type(Window->Allowed_rise_edit(), allowed);
+    QCOMPARE(Window->Form().Allowed_rise_text(), allowed.toStdString());
+    assessment = Window->Assessment();
+    QVERIFY(assessment.Assessment);
+    bool warned = false;
+    for (const TAssessment_message& message : assessment.Assessment->Messages)
+      warned = warned || message.Id == TAssessment_message_id::Rise_exceeded;
+    QVERIFY(warned);
+    QVERIFY2(Panel().join('\n').contains(QString::fromUtf8("больше допустимого ") + allowed),
+             qPrintable(Panel().join('\n')));
+
+    Type(Window->Ambient_edit(), "151");
+    QVERIFY(!Assessment_group());
+    QVERIFY2(Panel().last().contains(QString::fromUtf8("«151»")), qPrintable(Panel().last()));
+    Type(Window->Ambient_edit(), "25");
+    QVERIFY(Assessment_group());
+    QCOMPARE(Window->Assessment().Assessment->Conditions.Ambient, 25.0);
+
+    Type(Temperature(), "90");
+    QCOMPARE(Window->Assessment().Assessment->Core_temperature, 90.0);
+    QVERIFY(!Window->Assessment().Assessment->Core_temperature_computed);
+  }
+
+  // Typing in each field is one step of undo and marks the design unsaved;
+  // a design file keeps them and reads them back; undo after reading
+  // restores the fields typed before.
+  void the_surroundings_round_trip_through_design_files_with_undo() {
+    const QString path = Folder.filePath("warm.korv");
+    Window->Choose_design_to_save = [&path](const QString&) { return path; };
+    Window->The_mid_frequency_transformerClick();
+    QUndoStack* steps = Window->Undo_stack();
+    const int before = steps->count();
+    const char* const typed[] = {"25,5", "30", "4.5"};
+    for (std::size_t k = 0; k < 3; ++k) Type(Surroundings()[k], typed[k]);
+    QCOMPARE(steps->count(), before + 3);
+    QVERIFY(Window->Modified());
+    Window->Undo();
+    QCOMPARE(Window->Permittivity_edit()->text(), QString("3.2"));
+    QCOMPARE(Window->Form().Permittivity_text(), std::string("3.2"));
+    Window->Redo();
+    QCOMPARE(Window->Permittivity_edit()->text(), QString("4.5"));
+
+    Window->Save_design_as();
+    QVERIFY(!Window->Modified());
+    const QByteArray saved = File_bytes(path);
+    const QByteArray ambient =
+        Window->Decimal_separator() == ',' ? "ambient=25.5\n" : "ambient=\"25,5\"\n";
+    QVERIFY2(saved.endsWith(ambient + "max_rise=30\npermittivity=4.5\n"), saved.constData());
+
+    for (QLineEdit* edit : Surroundings()) Type(edit, "7");
+    QVERIFY(Window->Modified());
+    QVERIFY(Window->Open_design_file(path));
+    QVERIFY(!Window->Modified());
+    for (std::size_t k = 0; k < 3; ++k)
+      QCOMPARE(Surroundings()[k]->text(), QString::fromLatin1(typed[k]));
+    Window->Undo();
+    for (QLineEdit* edit : Surroundings()) QCOMPARE(edit->text(), QString("7"));
+    Window->Redo();
+    QCOMPARE(Window->Form().Ambient_text(), std::string("25,5"));
   }
 
   void the_html_report_has_the_assessment_section() {

@@ -189,12 +189,18 @@ class TMain_window_test : public QObject, private TWindow_fixture {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Window->Edit(30));
     // D ... G are disabled for the toroid: after C the focus goes on to the
-    // material and the core temperature, then to the results beside the form.
+    // material, the core temperature and the surroundings of the thermal
+    // assessment, then to the results beside the form.
     Window->Edit(32)->setFocus();
     QTest::keyClick(Window->Edit(32), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Window->Material_chooser()));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Window->Core_temperature_edit()));
+    for (QLineEdit* edit :
+         {Window->Ambient_edit(), Window->Allowed_rise_edit(), Window->Permittivity_edit()}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QVERIFY(Window->Results_view()->isAncestorOf(QApplication::focusWidget()));
   }

@@ -1,0 +1,177 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/dc_output_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+#include "classic/form_assessment.h"
+
+namespace korvellan {
+
+namespace {
+
+// Four significant digits, with the locale's decimal separator.
+QString Short_number(double value, char separator) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.4g", value);
+  QString text = QString::fromLatin1(buffer);
+  if (separator != '.') text.replace('.', QChar(separator));
+  return text;
+}
+
+QString Drop_text(double value, char separator) { return Short_number(value, separator); }
+
+}  // namespace
+
+TDc_output_dialog::TDc_output_dialog(const TDesign& design, char decimal_separator, QWidget* parent)
+    : QDialog(parent), Design(design), Separator(decimal_separator) {
+  setObjectName("Dc_output_dialog");
+  setWindowTitle(tr("Выход по постоянному току"));
+  auto* layout = new QVBoxLayout(this);
+  auto* form = new QFormLayout();
+  layout->addLayout(form);
+
+  Number = new QSpinBox(this);
+  Number->setObjectName("Dc_output_number");
+  Number->setRange(1, Output_count);
+  Number->setToolTip(tr("Номер выхода (столбец исходных данных)"));
+  form->addRow(tr("Вы&ход:"), Number);
+
+  Voltage = new QLineEdit(this);
+  Voltage->setObjectName("Dc_output_voltage");
+  Voltage->setToolTip(tr("Постоянное напряжение после выпрямителя и фильтра, В"));
+  form->addRow(tr("&Напряжение, В:"), Voltage);
+
+  Current = new QLineEdit(this);
+  Current->setObjectName("Dc_output_current");
+  Current->setToolTip(tr("Постоянный ток нагрузки, А"));
+  form->addRow(tr("&Ток, А:"), Current);
+
+  Rectifier = new QComboBox(this);
+  Rectifier->setObjectName("Dc_output_rectifier");
+  Rectifier->addItem(tr("со средней точкой (один диод проводит)"),
+                     static_cast<int>(TRectifier::Centre_tap));
+  Rectifier->addItem(tr("мостовой (два диода проводят)"), static_cast<int>(TRectifier::Bridge));
+  form->addRow(tr("&Выпрямитель:"), Rectifier);
+
+  Diode = new QComboBox(this);
+  Diode->setObjectName("Dc_output_diode");
+  Diode->addItem(tr("кремниевые, %1 В").arg(Drop_text(Silicon_diode_drop, Separator)),
+                 Silicon_diode_drop);
+  Diode->addItem(tr("Шоттки, %1 В").arg(Drop_text(Schottky_diode_drop, Separator)),
+                 Schottky_diode_drop);
+  Diode->addItem(tr("другие: падение в поле справа"), -1.0);
+  Drop = new QLineEdit(this);
+  Drop->setObjectName("Dc_output_drop");
+  Drop->setToolTip(tr("Прямое падение напряжения на одном диоде, В (от %1 до %2)")
+                       .arg(Drop_text(Diode_drop_min, Separator))
+                       .arg(Drop_text(Diode_drop_max, Separator)));
+  Drop->setEnabled(false);
+  auto* diode_row = new QHBoxLayout();
+  diode_row->addWidget(Diode, 1);
+  diode_row->addWidget(Drop);
+  form->addRow(tr("&Диоды:"), diode_row);
+
+  Conversion = new QLabel(this);
+  Conversion->setObjectName("Dc_output_conversion");
+  Conversion->setWordWrap(true);
+  Conversion->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(60, QChar('0'))));
+  Conversion->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(Conversion);
+
+  Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  Buttons->button(QDialogButtonBox::Ok)->setText(tr("Записать в исходные данные"));
+  Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+  layout->addWidget(Buttons);
+  connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  connect(Number, &QSpinBox::valueChanged, this, [this] { Update(); });
+  connect(Voltage, &QLineEdit::textChanged, this, [this] { Update(); });
+  connect(Current, &QLineEdit::textChanged, this, [this] { Update(); });
+  connect(Rectifier, &QComboBox::currentIndexChanged, this, [this] { Update(); });
+  connect(Diode, &QComboBox::currentIndexChanged, this, [this] {
+    Drop->setEnabled(Diode->currentData().toDouble() < 0);
+    Update();
+  });
+  connect(Drop, &QLineEdit::textChanged, this, [this] { Update(); });
+  Update();
+}
+
+std::optional<TDc_output> TDc_output_dialog::Output() const {
+  TDc_output output;
+  output.Output = Number->value();
+  const std::optional<double> volts = Decimal_number(Voltage->text().toStdString());
+  const std::optional<double> amps = Decimal_number(Current->text().toStdString());
+  if (!volts || !(*volts > 0) || !amps || !(*amps > 0)) return std::nullopt;
+  output.Voltage = *volts;
+  output.Current = *amps;
+  output.Rectifier = static_cast<TRectifier>(Rectifier->currentData().toInt());
+  const double chosen = Diode->currentData().toDouble();
+  if (chosen >= 0) {
+    output.Diode_drop = chosen;
+  } else {
+    const std::optional<double> drop = Decimal_number(Drop->text().toStdString());
+    if (!drop || *drop < Diode_drop_min || *drop > Diode_drop_max) return std::nullopt;
+    output.Diode_drop = *drop;
+  }
+  return output;
+}
+
+std::optional<TDc_form_change> TDc_output_dialog::Change() const {
+  const std::optional<TDc_output> output = Output();
+  if (!output) return std::nullopt;
+  return Dc_output_change(*output, Design, Separator);
+}
+
+void TDc_output_dialog::Update() {
+  const std::optional<TDc_form_change> change = Change();
+  Buttons->button(QDialogButtonBox::Ok)->setEnabled(change.has_value());
+  if (!change) {
+    const auto positive = [](const QLineEdit* edit) {
+      const std::optional<double> value = Decimal_number(edit->text().toStdString());
+      return value && *value > 0;
+    };
+    if (!positive(Voltage)) Conversion->setText(tr("Напряжение — не число больше 0."));
+    else if (!positive(Current)) Conversion->setText(tr("Ток — не число больше 0."));
+    else if (!Output())
+      Conversion->setText(tr("Падение на диоде — не число от %1 до %2 В.")
+                              .arg(Drop_text(Diode_drop_min, Separator))
+                              .arg(Drop_text(Diode_drop_max, Separator)));
+    else
+      Conversion->setText(
+          tr("При наименьшем напряжении питания первичная обмотка не получает положительной "
+             "амплитуды: проверьте напряжения питания и насыщения ключей."));
+    return;
+  }
+  const TDc_conversion& c = change->Conversion;
+  const bool bridge = Output()->Rectifier == TRectifier::Bridge;
+  QString text = (bridge ? tr("Обмотка даёт %1 В при наименьшем напряжении питания (первичная "
+                              "%2 В при средней %3 В).")
+                         : tr("Каждая половина обмотки даёт %1 В при наименьшем напряжении "
+                              "питания (первичная %2 В при средней %3 В)."))
+                     .arg(Short_number(c.Winding_voltage, Separator))
+                     .arg(Short_number(c.Primary_min, Separator))
+                     .arg(Short_number(c.Primary_reference, Separator));
+  const int index = Number->value() - 1;
+  QString written;
+  for (const auto& [edit, value] : change->Edits) {
+    const QString number = QString::fromStdString(value);
+    if (edit == Edit_secondary_voltage + index) written += tr(" Амплитуда: %1 В.").arg(number);
+    else if (edit == Edit_secondary_current + index) written += tr(" Ток: %1 А.").arg(number);
+    else written += tr(" Число жил: %1.").arg(number);
+  }
+  Conversion->setText(text + '\n' + tr("В исходные данные выхода %1:").arg(Number->value()) +
+                      written);
+}
+
+}  // namespace korvellan

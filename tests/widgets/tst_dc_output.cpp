@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// «Выход по постоянному току…»: the dialog shows the conversion as it is
+// typed, and on OK the window's amplitude, current and strands inputs get
+// exactly the texts korvellan-cli --output-dc writes, as one undoable step.
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <map>
+#include <string>
+
+#include "classic/apply_design.h"
+#include "app/main_window.h"
+#include "ui/dc_output_dialog.h"
+#include "window_fixture.h"
+
+using namespace korvellan;
+
+namespace {
+
+// The lines NAME=VALUE of a design file.
+std::map<std::string, std::string> Design_lines(const QString& path) {
+  QFile file(path);
+  std::map<std::string, std::string> lines;
+  if (!file.open(QIODevice::ReadOnly)) return lines;
+  for (const QByteArray& line : file.readAll().split('\n')) {
+    const int equals = line.indexOf('=');
+    if (equals > 0) lines[line.left(equals).toStdString()] = line.mid(equals + 1).toStdString();
+  }
+  return lines;
+}
+
+}  // namespace
+
+class TDc_output_test : public QObject, private TWindow_fixture {
+  Q_OBJECT
+
+  QTemporaryDir Folder;
+
+  std::unique_ptr<TDc_output_dialog> Dialog() {
+    const std::optional<TDesign> design = Typed_design(Window->Form(), Window->Decimal_separator());
+    return design ? Window->Make_dc_output_dialog(*design) : nullptr;
+  }
+
+  static void Type(QLineEdit* edit, const QString& text) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+
+ private slots:
+  void initTestCase() {
+    qputenv("KORVELLAN_DATA_DIR", KORVELLAN_SOURCE_DATA);
+    qputenv("XDG_CONFIG_HOME", Folder.filePath("config").toUtf8());
+    QStandardPaths::setTestModeEnabled(true);
+  }
+  void init() { QVERIFY(Open()); }
+  void cleanup() { Close(); }
+
+  // Both rectifiers and a typed diode drop on the mid example: the dialog's
+  // line tells the winding's amplitude at the lowest supply and the texts it
+  // writes; the saved design's lines are the command-line tool's.
+  void both_rectifiers_write_the_command_line_tools_inputs() {
+    Window->The_mid_frequency_transformerClick();
+    QUndoStack* steps = Window->Undo_stack();
+    struct TCase {
+      int Output;
+      const char *Volts, *Amps;
+      int Rectifier, Diode;  // items of the choosers
+      const char* Drop;      // typed when Diode is the third item
+      const char* Winding;   // the winding's amplitude at the lowest supply as shown
+    } const cases[] = {
+        {1, "12", "5", 0, 0, nullptr, "12.7"},
+        {2, "24", "2", 1, 1, nullptr, "24.9"},
+        {3, "5", "1", 0, 2, "0.3", "5.3"},
+    };
+    for (const TCase& c : cases) {
+      const std::unique_ptr<TDc_output_dialog> dialog = Dialog();
+      QVERIFY(dialog);
+      dialog->show();
+      QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+      dialog->Output_box()->setValue(c.Output);
+      Type(dialog->Voltage_edit(), c.Volts);
+      Type(dialog->Current_edit(), c.Amps);
+      dialog->Rectifier_box()->setCurrentIndex(c.Rectifier);
+      dialog->Diode_box()->setCurrentIndex(c.Diode);
+      QCOMPARE(dialog->Drop_edit()->isEnabled(), c.Drop != nullptr);
+      if (c.Drop) Type(dialog->Drop_edit(), c.Drop);
+      const std::optional<TDc_form_change> change = dialog->Change();
+      QVERIFY(change);
+      const QString shown = dialog->Conversion_label()->text();
+      QVERIFY2(shown.contains(QString(c.Winding) + QString::fromUtf8(" В")), qPrintable(shown));
+      QVERIFY2(shown.contains(QString::fromStdString(change->Edits[0].second)), qPrintable(shown));
+      QVERIFY(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+      const int before = steps->count();
+      QVERIFY(Window->Apply_dc_output(*dialog->Output()));
+      QCOMPARE(steps->count(), before + 1);
+      for (const auto& [edit, text] : change->Edits) QCOMPARE(Window->Form().Edit_text(edit), text);
+    }
+
+    const QString window_file = Folder.filePath("window.korv");
+    Window->Choose_design_to_save = [&window_file](const QString&) { return window_file; };
+    Window->Save_design_as();
+    const QString cli_file = Folder.filePath("cli.korv");
+    QProcess cli;
+    cli.start(KORVELLAN_CLI,
+              {"--example", "mid", "--output-dc", "1=12:5", "--output-dc", "2=24:2:bridge:schottky",
+               "--output-dc", "3=5:1:centre-tap:0.3", "--save-design", cli_file});
+    QVERIFY(cli.waitForFinished(30000));
+    QCOMPARE(cli.exitCode(), 0);
+    const auto window_lines = Design_lines(window_file), cli_lines = Design_lines(cli_file);
+    for (const char* quantity : {"voltage", "current", "strands"})
+      for (int output = 1; output <= 3; ++output) {
+        const std::string key = "output" + std::to_string(output) + "_" + quantity;
+        QVERIFY2(cli_lines.count(key), key.c_str());
+        QCOMPARE(window_lines.at(key), cli_lines.at(key));
+      }
+    QCOMPARE(cli_lines.at("output3_strands"), std::string("1"));
+
+    // One step each: undo takes the third output back.
+    Window->Undo();
+    QCOMPARE(Window->Form().Edit_text(Edit_secondary_strands + 2), std::string("0"));
+  }
+
+  // A field that is no number in its range: the line says which, OK is off.
+  void a_bad_field_is_said_and_nothing_written() {
+    Window->The_mid_frequency_transformerClick();
+    const std::unique_ptr<TDc_output_dialog> dialog = Dialog();
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QVERIFY(!ok->isEnabled());
+    Type(dialog->Voltage_edit(), "12");
+    Type(dialog->Current_edit(), "0");
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(dialog->Conversion_label()->text().startsWith(QString::fromUtf8("Ток")));
+    Type(dialog->Current_edit(), "2");
+    QVERIFY(ok->isEnabled());
+    dialog->Diode_box()->setCurrentIndex(2);
+    Type(dialog->Drop_edit(), "11");
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(dialog->Conversion_label()->text().contains("10"));
+    QVERIFY(!dialog->Output());
+  }
+};
+
+QTEST_MAIN(TDc_output_test)
+#include "tst_dc_output.moc"
