@@ -79,7 +79,9 @@ TDc_output_dialog::TDc_output_dialog(const TDesign& design, char decimal_separat
   auto* diode_row = new QHBoxLayout();
   diode_row->addWidget(Diode, 1);
   diode_row->addWidget(Drop);
-  form->addRow(tr("&Диоды:"), diode_row);
+  auto* diode_caption = new QLabel(tr("&Диоды:"), this);
+  diode_caption->setBuddy(Diode);
+  form->addRow(diode_caption, diode_row);
 
   Conversion = new QLabel(this);
   Conversion->setObjectName("Dc_output_conversion");

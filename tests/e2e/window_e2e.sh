@@ -8,8 +8,9 @@
 # of the program and of korvellan-cli. Every menu command and dialog is
 # driven by its keys on a 1366 x 768 screen, the exports written and checked,
 # with a screenshot of each (build/e2e-screenshots) and the window still there
-# after each. The material chooser and the temperature field are driven by
-# their keys, and the material dialog's loss plot shot.
+# after each. The material chooser, the temperature field and the thermal
+# surroundings are driven by their keys, the material dialog's loss plot and
+# the dialog of an output by its DC voltage and current shot.
 # Usage: window_e2e.sh BUILD_DIR. Exit 77 (skipped) without Xvfb or xdotool.
 set -euo pipefail
 
@@ -385,6 +386,54 @@ for _ in $(seq 30); do grep -q '^core_temperature=130$' "$work/design.korv" && b
 grep -q '^material=N87$' "$work/design.korv" || fail "the design file does not keep the material"
 grep -q '^core_temperature=130$' "$work/design.korv" || fail "the design file does not keep the temperature"
 alive "the material chooser"
+# The surroundings by their keys (Alt+З the air, Alt+Г the allowed rise) and
+# the core temperature emptied (Alt+Т): by the thermal result; F9, and the
+# design file keeps them.
+mnemonic Cyrillic_ze
+press ctrl+a 2 5
+mnemonic Cyrillic_ghe
+press ctrl+a 3 0
+mnemonic Cyrillic_te
+press ctrl+a BackSpace
+press F9
+answer_message_boxes
+shoot surroundings
+press ctrl+shift+s
+for _ in $(seq 30); do grep -q '^max_rise=30$' "$work/design.korv" && break; sleep 0.1; done
+grep -q '^ambient=25$' "$work/design.korv" || fail "the design file does not keep the air temperature"
+grep -q '^max_rise=30$' "$work/design.korv" || fail "the design file does not keep the allowed rise"
+grep -q '^core_temperature=""$' "$work/design.korv" || fail "the core temperature is not by the thermal result"
+alive "the surroundings"
+cp "$work/design.korv" "$work/before-dc.korv"
+# «Расчёт» → «Выход по постоянному току…» (Alt+Ё, Я): output 1 (the number
+# field has the focus), 12 V, Tab, 5 A through the centre tap with silicon
+# diodes, Enter writes; the design file then holds what korvellan-cli
+# --output-dc 1=12:5 writes.
+menu_to_window 'Выход по постоянному току' Cyrillic_io Cyrillic_ya
+focus_window 'Выход по постоянному току' >/dev/null
+xdotool key Tab
+xdotool type --delay 20 "12"
+xdotool key Tab
+xdotool type --delay 20 "5"
+sleep 0.5
+shoot dc-output-dialog
+xdotool key Return
+sleep 0.5
+alive "the DC output dialog"
+press ctrl+shift+s
+"$build/korvellan-cli" --design "$work/before-dc.korv" --output-dc 1=12:5 --save-design "$work/cli-dc.korv" \
+  >/dev/null 2>&1 || fail "korvellan-cli --output-dc"
+for key in output1_voltage output1_current output1_strands; do
+  for _ in $(seq 30); do
+    [ "$(grep "^$key=" "$work/design.korv")" = "$(grep "^$key=" "$work/cli-dc.korv")" ] && break
+    sleep 0.1
+  done
+  [ "$(grep "^$key=" "$work/design.korv")" = "$(grep "^$key=" "$work/cli-dc.korv")" ] ||
+    fail "$key: the window wrote $(grep "^$key=" "$work/design.korv"), korvellan-cli $(grep "^$key=" "$work/cli-dc.korv")"
+done
+[ "$(grep '^output1_voltage=' "$work/design.korv")" != "$(grep '^output1_voltage=' "$work/before-dc.korv")" ] ||
+  fail "the DC output dialog wrote nothing"
+echo "surroundings and the DC output: typed by their keys, saved as korvellan-cli saves them"
 # The material dialog's plot: N87 first, then 3C90 three rows down.
 menu_to_window 'Материалы' Cyrillic_tse Cyrillic_em
 focus_window 'Материалы' >/dev/null
