@@ -163,16 +163,6 @@ TDc_output Parse_dc_output(std::string_view text) {
   return output;
 }
 
-TAssessment_conditions Conditions_of(const TThermal_options& options,
-                                     std::optional<double> core_temperature) {
-  TAssessment_conditions conditions;
-  conditions.Core_temperature = core_temperature;
-  if (options.Ambient) conditions.Ambient = *options.Ambient;
-  if (options.Max_rise) conditions.Allowed_rise = *options.Max_rise;
-  if (options.Permittivity) conditions.Permittivity = *options.Permittivity;
-  return conditions;
-}
-
 void Set_thermal_texts(TMain_form& form, const TThermal_options& options, char decimal_separator) {
   if (options.Ambient)
     form.Set_ambient_text(Field_number_text(*options.Ambient, decimal_separator));

@@ -44,11 +44,6 @@ bool Parse_thermal_option(std::string_view option, const std::function<std::stri
 // "N=VOLTS:AMPS[:RECTIFIER[:DROP]]"; TThermal_usage_error names what is wrong.
 TDc_output Parse_dc_output(std::string_view text);
 
-// The assessment's conditions from the options and the core temperature
-// given (if any).
-TAssessment_conditions Conditions_of(const TThermal_options& options,
-                                     std::optional<double> core_temperature);
-
 // Writes the surroundings the options give into the form's texts, so that a
 // saved design keeps them.
 void Set_thermal_texts(TMain_form& form, const TThermal_options& options, char decimal_separator);
