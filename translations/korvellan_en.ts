@@ -544,6 +544,10 @@
         <translation>Relative permittivity of the insulation between the primary and the winding over it, for the interwinding capacitance (%1 to %2; default %3, polyester film)</translation>
     </message>
     <message>
+        <source>Выход %1 по постоянному току…</source>
+        <translation>Output %1 by DC voltage and current…</translation>
+    </message>
+    <message>
         <source>Выход по посто&amp;янному току…</source>
         <translation>O&amp;utput by DC voltage and current…</translation>
     </message>

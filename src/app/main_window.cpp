@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -291,10 +292,13 @@ bool TCalculation_of_the_transformer::Apply_dc_output(const TDc_output& output) 
   return true;
 }
 
-void TCalculation_of_the_transformer::Enter_dc_output() {
+void TCalculation_of_the_transformer::Enter_dc_output() { Open_dc_output_dialog(1); }
+
+void TCalculation_of_the_transformer::Open_dc_output_dialog(int output_number) {
   const std::optional<TDesign> design = Design_for_exploring();
   if (!design) return;
   const std::unique_ptr<TDc_output_dialog> dialog = Make_dc_output_dialog(*design);
+  dialog->Output_box()->setValue(output_number);
   if (dialog->exec() != QDialog::Accepted) return;
   if (const std::optional<TDc_output> output = dialog->Output()) Apply_dc_output(*output);
 }

@@ -112,6 +112,11 @@ class TCalculation_of_the_transformer : public QMainWindow {
   // output given by its DC voltage and current as one undoable step; false
   // when the inputs give no conversion.
   bool Apply_dc_output(const TDc_output& output);
+  // The context menu of an output's amplitude or current field: the
+  // standard one and the output by its DC voltage and current.
+  std::unique_ptr<QMenu> Output_edit_menu(int edit_index);
+  // The dialog for that output (1 ... 7); on OK its inputs are written.
+  void Open_dc_output_dialog(int output);
 
   // The design file shown in the title (empty: not saved yet) and whether
   // the inputs differ from the last save, example or start.

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -171,6 +172,9 @@ const TSurrounding_input Surrounding_inputs[] = {
      "Insulation_permittivity", Insulation_permittivity_min, Insulation_permittivity_max,
      Default_insulation_permittivity_text}};
 
+const char* const Dc_output_context_caption =
+    QT_TRANSLATE_NOOP("Window", "Выход %1 по постоянному току…");
+
 const char* const Dimension_letter_hint =
     QT_TRANSLATE_NOOP("Window", "Размер A (смотрите рисунок выбранного магнитопровода)");
 
@@ -203,8 +207,29 @@ QLineEdit* TCalculation_of_the_transformer::Make_edit(int index, QWidget* parent
   edit->installEventFilter(this);
   connect(edit, &QLineEdit::textChanged, this,
           [this, index](const QString& text) { Edit_changed(index, text); });
+  // An output's amplitude and current fields: their context menu offers the
+  // output by its DC voltage and current.
+  if ((index >= Edit_secondary_voltage && index < Edit_secondary_voltage + Output_count) ||
+      (index >= Edit_secondary_current && index < Edit_secondary_current + Output_count)) {
+    edit->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(edit, &QWidget::customContextMenuRequested, this, [this, index](const QPoint& at) {
+      const std::unique_ptr<QMenu> menu = Output_edit_menu(index);
+      menu->exec(Edits[index]->mapToGlobal(at));
+    });
+  }
   Edits[index] = edit;
   return edit;
+}
+
+std::unique_ptr<QMenu> TCalculation_of_the_transformer::Output_edit_menu(int index) {
+  std::unique_ptr<QMenu> menu(Edits[index]->createStandardContextMenu());
+  const int output = 1 + (index >= Edit_secondary_current ? index - Edit_secondary_current
+                                                          : index - Edit_secondary_voltage);
+  menu->addSeparator();
+  QAction* dc = menu->addAction(Tr(Dc_output_context_caption).arg(output));
+  dc->setObjectName("Dc_output_of_the_field");
+  connect(dc, &QAction::triggered, this, [this, output] { Open_dc_output_dialog(output); });
+  return menu;
 }
 
 void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
@@ -129,6 +131,30 @@ class TDc_output_test : public QObject, private TWindow_fixture {
     // One step each: undo takes the third output back.
     Window->Undo();
     QCOMPARE(Window->Form().Edit_text(Edit_secondary_strands + 2), std::string("0"));
+  }
+
+  // The context menu of an output's amplitude or current field offers the
+  // dialog for that output.
+  void an_output_fields_context_menu_opens_the_dialog_for_its_output() {
+    Window->The_mid_frequency_transformerClick();
+    QCOMPARE(Window->Edit(Edit_secondary_current + 2)->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(Window->Edit(Edit_secondary_strands + 2)->contextMenuPolicy(), Qt::DefaultContextMenu);
+    const std::unique_ptr<QMenu> menu = Window->Output_edit_menu(Edit_secondary_current + 2);
+    auto* dc = menu->findChild<QAction*>("Dc_output_of_the_field");
+    QVERIFY(dc);
+    QVERIFY(dc->text().contains('3'));
+    QVERIFY(menu->actions().size() > 2);  // the field's own entries stay
+    int shown = 0;
+    QTimer::singleShot(200, Window, [this, &shown] {
+      for (auto* dialog : Window->findChildren<TDc_output_dialog*>())
+        if (dialog->isVisible()) {
+          shown = dialog->Output_box()->value();
+          dialog->reject();
+        }
+    });
+    dc->trigger();
+    QCOMPARE(shown, 3);
+    QVERIFY(!Window->Modified());
   }
 
   // A field that is no number in its range: the line says which, OK is off.
