@@ -183,6 +183,45 @@ class TModel_assessor {
   std::optional<TPush_pull_loss> Loss;
 };
 
+// What the design search takes of the assessment with its thermal point:
+// the figures of TModel_figures at the core temperature the assessment
+// takes (the one given, else the temperature the transformer settles at,
+// else 100 deg C after a thermal runaway) and the thermal point's; NaN
+// where not known. The same figures as Assess() gives in the same
+// conditions, to the last bit.
+struct TThermal_figures {
+  TModel_figures Model;
+  bool Thermal = false;                    // the build is known and its arithmetic did not fault
+  bool Runaway = false;                    // no fixed point: a thermal runaway
+  double Core_temperature = NAN;           // deg C, the assessment's
+  double Rise = NAN;                       // K, above the ambient (not known with a runaway)
+  TThermal_losses Losses;                  // W, at the thermal point
+  double Efficiency_at_temperature = NAN;  // %, with those losses
+  double Cooling_surface = NAN;            // cm²
+};
+
+// The material in the conditions given, worked out once for many designs
+// (its loss laws' coefficients, the limit of the fixed point); per design
+// only a build picture is reused, so nothing is allocated once it has
+// grown to the largest build.
+class TThermal_assessor {
+ public:
+  TThermal_assessor(const TFerrite_material& material, const TAssessment_conditions& conditions);
+  TThermal_assessor(const TThermal_assessor& other);
+  TThermal_assessor& operator=(const TThermal_assessor&) = delete;
+
+  const TFerrite_material& Material() const { return Ferrite; }
+  const TAssessment_conditions& Conditions() const { return Given; }
+  bool Has_loss_model() const { return Loss.has_value(); }
+  TThermal_figures Figures(const TDesign& design, const TOutcome& outcome,
+                           const TEffective_parameters& effective, TBuild_picture& picture) const;
+
+ private:
+  TFerrite_material Ferrite;
+  TAssessment_conditions Given;
+  std::optional<TPush_pull_loss> Loss;  // at the reference temperature: Untempered() only
+};
+
 // The effective parameters the assessment takes for a design: the data
 // sheet's when given, otherwise IEC 60205's from the design's dimensions.
 TEffective_parameters Effective_of(const TDesign& design,
