@@ -517,6 +517,30 @@ TEST(Cli_explore, SweepWithAMaterialAddsTheModelColumns) {
   EXPECT_GE(compared, 5);
 }
 
+// Without --core-temperature each point's core is at the temperature it
+// settles at in the air of --ambient, as the single run's assessment takes it.
+TEST(Cli_explore, SweepWithAMaterialSettlesEachPoint) {
+  const TResult run = Cli({"--example", "mid", "--sweep", "Edit6=40:400:3:log", "--material", "N87",
+                           "--ambient", "25"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const auto rows = Csv_rows(run.Out);
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    const auto& point = rows[row];
+    ASSERT_EQ(point[1], "1");
+    SCOPED_TRACE("frequency " + point[0]);
+    const json summary = json::parse(Cli({"--example", "mid", "--set", "frequency_khz=" + point[0],
+                                          "--material", "N87", "--ambient", "25", "--json"})
+                                         .Out);
+    for (const char* quantity : {"core_temperature", "temperature_rise", "core_loss",
+                                 "core_loss_at_temperature", "efficiency_at_temperature"}) {
+      const std::string column =
+          std::string(quantity) == "core_loss" ? "model_core_loss" : quantity;
+      EXPECT_EQ(std::stof(point[Column(rows[0], column)]), Assessed(summary, quantity)) << quantity;
+    }
+  }
+}
+
 // A search with a material ranks by the losses where the transformer
 // settles, names the material in its JSON, varies the induction and counts
 // the candidates too near saturation.
