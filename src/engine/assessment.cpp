@@ -234,6 +234,11 @@ double Model_core_loss_at(const TLoss_model& model, double untempered, double te
   return untempered * Temperature_factor(model, temperature) * 1e3 * (volume * 1e-9);
 }
 
+// The highest temperature the fixed point climbs to (deg C).
+double Thermal_limit(const TFerrite_material& material) {
+  return material.Curie > 0 ? std::min(material.Curie, Core_temperature_max) : Core_temperature_max;
+}
+
 // The thermal point of a design whose build is known: the core loss by the
 // model at each temperature (at the core temperature given, when one is;
 // the calculation's when the material has no model or the peak induction is
@@ -260,11 +265,9 @@ std::optional<TThermal_point> Thermal_point_of(const TFerrite_material& material
   };
   // One reference captured: the function object holds it without allocating.
   const auto call = [&losses_at](double temperature) { return losses_at(temperature); };
-  const double limit =
-      material.Curie > 0 ? std::min(material.Curie, Core_temperature_max) : Core_temperature_max;
   Clear_faults();
   try {
-    return Thermal_point(call, conditions.Ambient, surface, limit);
+    return Thermal_point(call, conditions.Ambient, surface, Thermal_limit(material));
   } catch (const TArithmetic_fault&) {
     return std::nullopt;  // no thermal point from faulted losses
   }
@@ -420,7 +423,18 @@ TAssessment Assess(const TDesign& design, const TOutcome& outcome,
 TThermal_assessor::TThermal_assessor(const TFerrite_material& material,
                                      const TAssessment_conditions& conditions)
     : Ferrite(material), Given(conditions) {
-  if (Ferrite.Loss) Loss.emplace(*Ferrite.Loss, Default_core_temperature);
+  if (!Ferrite.Loss) return;
+  Loss.emplace(*Ferrite.Loss, Default_core_temperature);
+  // The temperature factor a - b·T + c·T² at its least from the ambient
+  // temperature to the fixed point's limit: at an end or at its vertex.
+  const double low = Given.Core_temperature ? *Given.Core_temperature : Given.Ambient;
+  const double high = Given.Core_temperature ? *Given.Core_temperature : Thermal_limit(Ferrite);
+  Least_temperature_factor =
+      std::min(Temperature_factor(*Ferrite.Loss, low), Temperature_factor(*Ferrite.Loss, high));
+  const double c = Ferrite.Loss->Ct2, b = Ferrite.Loss->Ct1;
+  if (c > 0 && b / (2 * c) > low && b / (2 * c) < high)
+    Least_temperature_factor =
+        std::min(Least_temperature_factor, Temperature_factor(*Ferrite.Loss, b / (2 * c)));
 }
 
 // The loss evaluator points into the material's model: a copy points into
@@ -430,7 +444,7 @@ TThermal_assessor::TThermal_assessor(const TThermal_assessor& other)
 
 TThermal_figures TThermal_assessor::Figures(const TDesign& design, const TOutcome& outcome,
                                             const TEffective_parameters& effective,
-                                            TBuild_picture& picture) const {
+                                            TBuild_picture& picture, double loss_to_beat) const {
   TThermal_figures figures;
   const double peak = TModel_assessor::Peak_induction(design, outcome, effective.Area);
   const bool induction_known = !std::isnan(peak);
@@ -443,8 +457,25 @@ TThermal_figures TThermal_assessor::Figures(const TDesign& design, const TOutcom
     if (!picture.Windings.empty()) {
       const TWindow_use window = Window_use_of(picture, outcome);
       figures.Cooling_surface = Cooling_surface(design, window.Build_depth);
-      point = Thermal_point_of(Ferrite, Given, untempered, effective.Volume, outcome,
-                               Winding_heat_basis(outcome, picture), figures.Cooling_surface);
+      const TWinding_heat_basis heat = Winding_heat_basis(outcome, picture);
+      if (std::isfinite(loss_to_beat)) {
+        // The copper's loss grows with its temperature, which is never below
+        // the ambient; the eddy-current loss is not negative.
+        const double resistivity = Copper_resistivity_at(Given.Ambient);
+        double least = 0;
+        for (int k = 0; k < heat.Count; ++k) {
+          const TWinding_heat_basis::TWinding& w = heat.Windings[static_cast<std::size_t>(k)];
+          least += w.Copper_loss * (resistivity / w.Classic_resistivity);
+        }
+        if (!untempered) least += outcome.Value(TScalar::Core_loss);
+        else least += *untempered * Least_temperature_factor * 1e3 * (effective.Volume * 1e-9);
+        if (least * (1 - 1e-6) > loss_to_beat) {
+          figures.Beaten = true;
+          return figures;
+        }
+      }
+      point = Thermal_point_of(Ferrite, Given, untempered, effective.Volume, outcome, heat,
+                               figures.Cooling_surface);
     }
   }
   double core_temperature = Default_core_temperature;

@@ -198,6 +198,9 @@ struct TThermal_figures {
   TThermal_losses Losses;                  // W, at the thermal point
   double Efficiency_at_temperature = NAN;  // %, with those losses
   double Cooling_surface = NAN;            // cm²
+  // The thermal point was not sought: even the least loss it could have
+  // was above the loss given to beat (the other figures are not known).
+  bool Beaten = false;
 };
 
 // The material in the conditions given, worked out once for many designs
@@ -213,13 +216,19 @@ class TThermal_assessor {
   const TFerrite_material& Material() const { return Ferrite; }
   const TAssessment_conditions& Conditions() const { return Given; }
   bool Has_loss_model() const { return Loss.has_value(); }
+  // loss_to_beat: the thermal point is sought only when the least total loss
+  // it could have (the copper's at the ambient temperature, no eddy-current
+  // loss, the core's least over the temperatures the point may take) does
+  // not exceed it; else the figures are Beaten.
   TThermal_figures Figures(const TDesign& design, const TOutcome& outcome,
-                           const TEffective_parameters& effective, TBuild_picture& picture) const;
+                           const TEffective_parameters& effective, TBuild_picture& picture,
+                           double loss_to_beat = INFINITY) const;
 
  private:
   TFerrite_material Ferrite;
   TAssessment_conditions Given;
   std::optional<TPush_pull_loss> Loss;  // at the reference temperature: Untempered() only
+  double Least_temperature_factor = 1;  // of the loss model over the fixed point's range
 };
 
 // The effective parameters the assessment takes for a design: the data

@@ -126,16 +126,17 @@ bool Calculate_candidate(const TSearch_settings& settings, const TSearch_context
   return true;
 }
 
-void Assess_candidate(const TSearch_context& context, const TDesign& design,
-                      const TOutcome& outcome, TCandidate& candidate) {
-  if (!context.Assessor) return;
+bool Assess_candidate(const TSearch_context& context, const TDesign& design,
+                      const TOutcome& outcome, TCandidate& candidate, double loss_to_beat) {
+  if (!context.Assessor) return true;
   // Each thread's build picture, its storage kept from one candidate to the
   // next.
   thread_local TBuild_picture picture;
   const std::size_t core =
       context.Effective.size() == 1 ? 0 : static_cast<std::size_t>(candidate.Core);
   const TThermal_figures figures =
-      context.Assessor->Figures(design, outcome, context.Effective[core], picture);
+      context.Assessor->Figures(design, outcome, context.Effective[core], picture, loss_to_beat);
+  if (figures.Beaten) return false;
   const TModel_figure_values model = Model_figures_of(figures, NAN);
   candidate.Model_loss = context.Assessor->Has_loss_model();
   candidate.Model_core_loss = model[Model_figure_core_loss];
@@ -152,9 +153,36 @@ void Assess_candidate(const TSearch_context& context, const TDesign& design,
   candidate.Hot_eddy_loss = model[Model_figure_hot_eddy_loss];
   candidate.Hot_total_loss = model[Model_figure_hot_total_loss];
   candidate.Hot_efficiency = model[Model_figure_hot_efficiency];
+  return true;
 }
 
 namespace {
+
+// The loss a candidate's thermal point must not exceed to rank before the
+// worst kept (INFINITY: any may). Only when nothing the assessment decides
+// is constrained, so that no count misses the candidates not assessed.
+double Loss_to_beat(const TSearch_settings& settings, const TTop_list& top,
+                    const TOutcome& outcome) {
+  const TSearch_constraints& limits = settings.Constraints;
+  const TCandidate* worst = top.Worst();
+  if (!worst || limits.Efficiency_min || limits.Saturation_margin_min ||
+      limits.Temperature_rise_max)
+    return INFINITY;
+  // A margin over the figures' rounding to float: a tie must still be
+  // assessed, its place decides.
+  constexpr double Margin = 1e-5;
+  if (settings.Objective == TObjective::Total_loss) {
+    const double loss = Ranked_total_loss(*worst);
+    return std::isfinite(loss) ? loss * (1 + Margin) : INFINITY;
+  }
+  if (settings.Objective == TObjective::Efficiency) {
+    const double efficiency = Ranked_efficiency(*worst);
+    const double load = outcome.Value(TScalar::Load_power_amplitude);
+    if (!(efficiency > 0 && efficiency <= 100 && load > 0)) return INFINITY;
+    return (load * 100 / efficiency - load) * (1 + Margin);
+  }
+  return INFINITY;
+}
 
 // The leakage inductance primary to output 1 of each candidate, as the
 // single design's assessment gives it (only for the few kept: it allocates).
@@ -218,7 +246,11 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
           if (context.Assessor) {
             missed &= Classic_constraints;
             if (missed == 0) {
-              Assess_candidate(context, design, mine.Outcome, candidate);
+              if (!Assess_candidate(context, design, mine.Outcome, candidate,
+                                    Loss_to_beat(settings, mine.Top, mine.Outcome))) {
+                ++mine.Met;  // within every constraint, but it cannot rank in
+                continue;
+              }
               missed = Missed_constraints(candidate, settings.Constraints);
             }
           }

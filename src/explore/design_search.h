@@ -114,8 +114,11 @@ bool Evaluate_candidate(const TSearch_settings& settings, const TSearch_context&
 bool Calculate_candidate(const TSearch_settings& settings, const TSearch_context& context,
                          std::size_t index, TCandidate& candidate, TDesign& design,
                          TOutcome& outcome);
-void Assess_candidate(const TSearch_context& context, const TDesign& design,
-                      const TOutcome& outcome, TCandidate& candidate);
+// loss_to_beat: see TThermal_assessor::Figures; false when the candidate's
+// least loss was above it (its assessment's figures then not known).
+bool Assess_candidate(const TSearch_context& context, const TDesign& design,
+                      const TOutcome& outcome, TCandidate& candidate,
+                      double loss_to_beat = INFINITY);
 
 // The whole search on `workers` threads (0: one per core).
 TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,

@@ -133,6 +133,11 @@ class TTop_list {
       : Capacity(capacity), Objective(objective) {}
   void Offer(const TCandidate& candidate);
   void Merge(const TTop_list& other);
+  // The worst candidate kept once the list is full (a candidate must rank
+  // before it to be kept); nullptr while there is room.
+  const TCandidate* Worst() const {
+    return Capacity > 0 && Heap.size() == Capacity ? &Heap.front() : nullptr;
+  }
   // Best first.
   std::vector<TCandidate> Sorted() const;
 

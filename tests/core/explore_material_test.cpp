@@ -302,6 +302,47 @@ TEST(Explore_material, TemperatureRiseLimitCountsWhatItDrops) {
   for (const TCandidate& c : kept.Best) EXPECT_LE(c.Temperature_rise, 30.0f);
 }
 
+// Once its list is full a search skips the thermal point of a candidate
+// whose least possible loss already ranks it out: the best it keeps are the
+// ones of the search that seeks every thermal point (a rise limit no
+// candidate reaches but a runaway makes it seek them all), to the bit, for a
+// small and a
+// full list, with the model's and the calculation's core loss.
+TEST(Explore_material, SkippingHopelessThermalPointsKeepsTheSameBest) {
+  TSearch_settings settings;
+  settings.Base = Example_design(Mid_frequency_example);
+  for (const TSearch_core& core : Search_cores(Catalogue()))
+    if (core.Dimensions[0] >= 30 && settings.Space.Cores.size() < 8)
+      settings.Space.Cores.push_back(core);
+  settings.Space.Frequencies = Range_values({20, 500, 9, true});
+  settings.Space.Inductions = {0.1f, 0.2f};
+  TFerrite_material without_model = N87();
+  without_model.Loss.reset();
+  for (const TFerrite_material& material : {N87(), without_model})
+    for (const bool settled : {true, false})
+      for (const TObjective objective : {TObjective::Efficiency, TObjective::Total_loss})
+        for (const std::size_t top : {std::size_t{3}, std::size_t{20}}) {
+          SCOPED_TRACE(std::string(Objective_name(objective)) + " top " + std::to_string(top) +
+                       (settled ? " settled" : " at 100") + (material.Loss ? "" : " no model"));
+          settings.Material = TSearch_material{material, 100, std::nullopt, settled, 40};
+          settings.Objective = objective;
+          settings.Top = top;
+          settings.Constraints.Temperature_rise_max.reset();
+          TProgress skipping_progress;
+          const TSearch_result skipping = Run_search(settings, skipping_progress, 2);
+          settings.Constraints.Temperature_rise_max = 1e9f;
+          TProgress every_progress;
+          const TSearch_result every = Run_search(settings, every_progress, 2);
+          // The limit drops only thermal runaways.
+          EXPECT_EQ(skipping.Met, every.Met + every.Missed[Constraint_temperature_rise]);
+          ASSERT_EQ(skipping.Best.size(), every.Best.size());
+          for (std::size_t i = 0; i < every.Best.size(); ++i) {
+            EXPECT_EQ(skipping.Best[i].Index, every.Best[i].Index) << i;
+            EXPECT_EQ(skipping.Best[i].Hot_total_loss, every.Best[i].Hot_total_loss) << i;
+          }
+        }
+}
+
 // Without a material the sweep and the search write what they always wrote.
 TEST(Explore_material, WithoutAMaterialTheColumnsAreTheClassicOnes) {
   TProgress progress;
