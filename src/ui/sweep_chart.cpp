@@ -216,7 +216,9 @@ void TSweep_chart::Show(const TSweep& sweep, const QString& x_title, int group_i
       Minimum->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
       Minimum->setMarkerSize(11);
       Minimum->append(least->Value, least->Results[figure]);
-      Minimum->setPointLabelsFormat(Minimum->name());
+      // The value beside the mark; the legend tells where it is.
+      Minimum->setPointLabelsFormat(
+          locale.toString(static_cast<double>(least->Results[figure]), 'g', 4) + " " + group.Unit);
       Minimum->setPointLabelsVisible(true);
       Minimum->setPointLabelsClipping(false);
       add(Minimum);
