@@ -3,7 +3,10 @@
 // frequencies, 10 strand counts over the mid-frequency example) on every
 // core, ranking included. Reported as candidates per second of wall time and
 // per second of processor time summed over the threads. The same search with
-// the ferrite N87 named: every candidate assessed by the material model.
+// the ferrite N87 named: every candidate within the window fill and the
+// output voltages assessed, the core at 100 deg C and the windings at the
+// temperature the transformer settles at; and with the core too at that
+// temperature (the search's default).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -71,11 +74,17 @@ void Run_benchmark(benchmark::State& state, const TSearch_settings& settings) {
 }
 
 void Design_search(benchmark::State& state) { Run_benchmark(state, Benchmark_search()); }
+void Design_search_settled(benchmark::State& state) {
+  TSearch_settings settings = Benchmark_search_with_material();
+  settings.Material->Settled = true;
+  Run_benchmark(state, settings);
+}
 void Design_search_with_material(benchmark::State& state) {
   Run_benchmark(state, Benchmark_search_with_material());
 }
 
 BENCHMARK(Design_search)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Design_search_with_material)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Design_search_settled)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

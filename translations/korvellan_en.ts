@@ -1300,6 +1300,88 @@ margin, %</translation>
         <source>Диапазон индукции задан неверно: границы должны быть числами больше нуля.</source>
         <translation>The induction range is wrong: its bounds must be numbers above zero.</translation>
     </message>
+    <message>
+        <source>Перегрев не более, К</source>
+        <translation>Temperature rise at most, K</translation>
+    </message>
+    <message>
+        <source>Только с материалом: температура, до которой трансформатор нагревается в свободном воздухе, выше окружающей не более чем на столько; варианты с тепловым разгоном отбрасываются</source>
+        <translation>With a material only: the temperature the transformer settles at in free air at most this much above the air's; candidates that run away thermally are dropped</translation>
+    </message>
+    <message>
+        <source>Магнитопровод при установившейся температуре, воздух, °C</source>
+        <translation>Core at its settled temperature, air, °C</translation>
+    </message>
+    <message>
+        <source>Только с материалом: потери магнитопровода при температуре, до которой трансформатор нагревается в воздухе этой температуры, а не при температуре, заданной у материала</source>
+        <translation>With a material only: the core loss at the temperature the transformer settles at in air of this temperature, not at the material's core temperature</translation>
+    </message>
+    <message>
+        <source>наименьший объём магнитопровода</source>
+        <translation>least core volume</translation>
+    </message>
+    <message>
+        <source>наименьший перегрев (с материалом)</source>
+        <translation>least temperature rise (with a material)</translation>
+    </message>
+    <message>
+        <source>Перегрев, К</source>
+        <translation>Rise, K</translation>
+    </message>
+    <message>
+        <source>Потери при
+нагреве, Вт</source>
+        <translation>Losses when
+warm, W</translation>
+    </message>
+    <message>
+        <source>КПД при
+нагреве, %</source>
+        <translation>Efficiency
+when warm, %</translation>
+    </message>
+    <message>
+        <source>Индуктивность
+рассеяния, мкГн</source>
+        <translation>Leakage
+inductance, µH</translation>
+    </message>
+    <message>
+        <source>вне заполнения окна %1 … %2</source>
+        <translation>outside the window fill %1 … %2</translation>
+    </message>
+    <message>
+        <source>с КПД ниже %1 %</source>
+        <translation>below the efficiency %1 %</translation>
+    </message>
+    <message>
+        <source>с массой магнитопровода больше %1 г</source>
+        <translation>above the core mass %1 g</translation>
+    </message>
+    <message>
+        <source>с напряжением выхода дальше ±%1 %</source>
+        <translation>with an output voltage off by more than %1 %</translation>
+    </message>
+    <message>
+        <source>с запасом до насыщения меньше %1 %</source>
+        <translation>with a saturation margin below %1 %</translation>
+    </message>
+    <message>
+        <source>с перегревом больше %1 К или тепловым разгоном</source>
+        <translation>with a temperature rise above %1 K or a thermal runaway</translation>
+    </message>
+    <message>
+        <source>с сообщением об ошибке</source>
+        <translation>ended on an error message</translation>
+    </message>
+    <message>
+        <source>Отброшенных вариантов нет.</source>
+        <translation>No candidate was dropped.</translation>
+    </message>
+    <message>
+        <source>Отброшено: %1.</source>
+        <translation>Dropped: %1.</translation>
+    </message>
 </context>
 <context>
     <name>korvellan::TSweep_chart</name>
@@ -1406,6 +1488,34 @@ margin, %</translation>
     <message>
         <source>Запас до насыщения</source>
         <translation>Saturation margin</translation>
+    </message>
+    <message>
+        <source>Вт</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Наименьшие: %1 %2 при %3</source>
+        <translation>Least: %1 %2 at %3</translation>
+    </message>
+    <message>
+        <source>Потери при установившейся температуре, Вт</source>
+        <translation>Losses at the settled temperature, W</translation>
+    </message>
+    <message>
+        <source>Перегрев над окружающим воздухом, К</source>
+        <translation>Temperature rise above the air, K</translation>
+    </message>
+    <message>
+        <source>Перегрев</source>
+        <translation>Temperature rise</translation>
+    </message>
+    <message>
+        <source>Индуктивность рассеяния первичной обмотки и выхода 1, мкГн</source>
+        <translation>Leakage inductance primary to output 1, µH</translation>
+    </message>
+    <message>
+        <source>Индуктивность рассеяния</source>
+        <translation>Leakage inductance</translation>
     </message>
 </context>
 <context>

@@ -34,8 +34,10 @@ const std::string_view Explore_usage =
     "                     [--search-converters LIST|all] [--search-induction FROM:TO:N[:log]]\n"
     "                     [--fill MIN:MAX] [--min-efficiency PCT]\n"
     "                     [--max-core-mass G] [--output-tolerance PCT]\n"
-    "                     [--material NAME [--core-temperature T] [--min-saturation-margin PCT]]\n"
-    "                     [--objective efficiency|total-loss|core-mass] [--top K]\n"
+    "                     [--material NAME [--core-temperature T | --ambient T]\n"
+    "                      [--min-saturation-margin PCT] [--max-temperature-rise K]]\n"
+    "                     [--objective efficiency|total-loss|core-mass|core-volume|\n"
+    "                      temperature-rise] [--top K]\n"
     "                     [--catalogue FILE] [--csv FILE|- | --json]\n";
 
 const std::string_view Explore_help =
@@ -65,15 +67,29 @@ const std::string_view Explore_help =
     "what was computed is written, stderr says it was stopped, and the exit status\n"
     "is 128 + the signal's number (130, 143); a second signal ends it at once.\n"
     "\n"
-    "With --material NAME (and --core-temperature T, default 100 deg C) every\n"
-    "point and candidate is also assessed by the material's model, with the\n"
-    "data sheet's Ae, le, Ve of a catalogue core or IEC 60205's: a sweep adds the\n"
-    "columns model_core_loss, model_total_loss (W), model_efficiency (%),\n"
-    "peak_induction (T, at the highest supply voltage) and saturation_margin (%);\n"
-    "a search ranks and constrains by the model's efficiency and total loss, adds\n"
-    "the same figures to each candidate, and with --min-saturation-margin PCT keeps\n"
-    "only candidates whose peak induction stays PCT % below the saturation\n"
-    "induction. --search-induction FROM:TO:N[:log] varies the design's effective\n"
+    "With --material NAME every point and candidate is also assessed as a single\n"
+    "design is, with the data sheet's Ae, le, Ve of a catalogue core or IEC\n"
+    "60205's: the core at --core-temperature T, or else at the temperature the\n"
+    "transformer settles at in the air of --ambient T (default 40 deg C), the\n"
+    "windings' copper at that temperature. A sweep adds the columns\n"
+    "model_core_loss, model_total_loss (W), model_efficiency (%), peak_induction\n"
+    "(T, at the highest supply voltage), saturation_margin (%), core_temperature\n"
+    "(deg C), temperature_rise (K), core_loss_at_temperature,\n"
+    "copper_loss_at_temperature, eddy_loss_at_temperature,\n"
+    "total_loss_at_temperature (W), efficiency_at_temperature (%) and\n"
+    "leakage_inductance_output1 (uH, primary to output 1); a search adds the same\n"
+    "to each candidate (the leakage inductance to the ones written), ranks and\n"
+    "constrains by the losses and the efficiency at the settled temperature (a\n"
+    "thermal runaway last), with --min-saturation-margin PCT keeps only\n"
+    "candidates whose peak induction stays PCT % below the saturation induction,\n"
+    "and with --max-temperature-rise K only those at most K warmer than the air.\n"
+    "It assesses only the candidates within the window fill, the core mass and\n"
+    "the output voltages, so the counts of the efficiency, saturation and\n"
+    "temperature constraints are of those. --objective temperature-rise ranks by\n"
+    "the rise, core-volume by the core's volume (Ve with a material, else the\n"
+    "calculation's core volume), core-mass by Ve times the material's density\n"
+    "where the library gives it, else the calculation's core mass.\n"
+    "--search-induction FROM:TO:N[:log] varies the design's effective\n"
     "induction (T); a search over it or with a material adds induction_t.\n"
     "Without --material and --search-induction the outputs are as before.\n";
 
@@ -178,8 +194,9 @@ bool Parse_explore_option(std::string_view option, const std::function<std::stri
       const std::string name = value();
       const auto objective = Objective_from_name(name);
       if (!objective)
-        throw TExplore_usage_error("--objective: unknown objective " + Quoted(name) +
-                                   " (efficiency, total-loss, core-mass)");
+        throw TExplore_usage_error(
+            "--objective: unknown objective " + Quoted(name) +
+            " (efficiency, total-loss, core-mass, core-volume, temperature-rise)");
       options.Objective = *objective;
     } else if (option == "--top") {
       options.Top = Whole_number(value(), option, Search_top_max);
@@ -189,6 +206,8 @@ bool Parse_explore_option(std::string_view option, const std::function<std::stri
       options.Induction = Parse_range(value());
     } else if (option == "--min-saturation-margin") {
       options.Constraints.Saturation_margin_min = Number(value(), option);
+    } else if (option == "--max-temperature-rise") {
+      options.Constraints.Temperature_rise_max = Number(value(), option);
     } else {
       return false;
     }
@@ -295,15 +314,18 @@ nlohmann::json Constraints_json(const TSearch_settings& settings) {
                          {"min_efficiency", Optional_number(constraints.Efficiency_min)},
                          {"max_core_mass", Optional_number(constraints.Core_mass_max)},
                          {"output_tolerance", Optional_number(constraints.Output_tolerance)}};
-  if (settings.Material)
+  if (settings.Material) {
     json["min_saturation_margin"] = Optional_number(constraints.Saturation_margin_min);
+    json["max_temperature_rise"] = Optional_number(constraints.Temperature_rise_max);
+  }
   return json;
 }
 
 // The names of the constraints in the JSON and the phrases of the note on
 // what was dropped.
 constexpr std::string_view Constraint_names[Constraint_count] = {
-    "window_fill", "efficiency", "core_mass", "output_voltage", "saturation_margin"};
+    "window_fill",    "efficiency",        "core_mass",
+    "output_voltage", "saturation_margin", "temperature_rise"};
 
 nlohmann::json Search_json(const TExplore_options& options, const TSearch_settings& settings,
                            const TSearch_result& result) {
@@ -344,7 +366,8 @@ nlohmann::json Search_json(const TExplore_options& options, const TSearch_settin
   }
   nlohmann::json missed = nlohmann::json::object();
   for (int c = 0; c < Constraint_count; ++c)
-    if (c != Constraint_saturation_margin || settings.Material)
+    if ((c != Constraint_saturation_margin && c != Constraint_temperature_rise) ||
+        settings.Material)
       missed[std::string(Constraint_names[c])] = result.Missed[static_cast<std::size_t>(c)];
   nlohmann::json search = {{"space", Space_json(options, settings)},
                            {"constraints", Constraints_json(settings)},
@@ -359,9 +382,13 @@ nlohmann::json Search_json(const TExplore_options& options, const TSearch_settin
                            {"seconds", Json_number(static_cast<float>(result.Seconds))},
                            {"best", std::move(best)}};
   if (settings.Material)
-    search["material"] = {{"name", settings.Material->Material.Name},
-                          {"core_temperature", settings.Material->Core_temperature},
-                          {"loss_model", settings.Material->Material.Loss.has_value()}};
+    search["material"] = {
+        {"name", settings.Material->Material.Name},
+        {"core_temperature", settings.Material->Settled
+                                 ? nlohmann::json("settled")
+                                 : nlohmann::json(settings.Material->Core_temperature)},
+        {"ambient_temperature", settings.Material->Ambient},
+        {"loss_model", settings.Material->Material.Loss.has_value()}};
   return search;
 }
 
@@ -376,7 +403,9 @@ std::string Dropped_note(const TSearch_settings& settings, const TSearch_result&
       "above the core mass " + figure(limits.Core_mass_max.value_or(0)) + " g",
       "with an output voltage off by more than " + figure(limits.Output_tolerance.value_or(0)) +
           " %",
-      "with a saturation margin below " + figure(limits.Saturation_margin_min.value_or(0)) + " %"};
+      "with a saturation margin below " + figure(limits.Saturation_margin_min.value_or(0)) + " %",
+      "with a temperature rise above " + figure(limits.Temperature_rise_max.value_or(0)) +
+          " K (or a thermal runaway)"};
   std::string note;
   const auto add = [&note](std::size_t count, const std::string& phrase) {
     if (count == 0) return;
@@ -448,7 +477,8 @@ int Run_explore(const TDesign& base, const TExplore_options& options, bool json,
         const TStop_on_signals stop(progress);
         if (options.Material) {
           const TCore_catalogue catalogue = Installed_catalogue(executable_folder);
-          const TSweep_material material{*options.Material, options.Core_temperature, &catalogue};
+          const TSweep_material material{*options.Material, options.Core_temperature, &catalogue,
+                                         options.Settled, options.Ambient};
           sweep = Run_sweep(base, input, options.Sweep->Range, progress, 0, TLanguage::Russian,
                             &material);
         } else {
@@ -473,8 +503,8 @@ int Run_explore(const TDesign& base, const TExplore_options& options, bool json,
     settings.Space.Converters = options.Converters;
     if (options.Induction) settings.Space.Inductions = Range_values(*options.Induction);
     if (options.Material) {
-      settings.Material =
-          TSearch_material{*options.Material, options.Core_temperature, std::nullopt};
+      settings.Material = TSearch_material{*options.Material, options.Core_temperature,
+                                           std::nullopt, options.Settled, options.Ambient};
       if (settings.Space.Cores.empty()) {
         // The design's own core: the data sheet's figures when it is a
         // catalogue core, as for a single design.

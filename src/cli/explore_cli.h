@@ -42,6 +42,10 @@ struct TExplore_options {
   // sweep's and the search's candidates assessed by the material's model.
   const TFerrite_material* Material = nullptr;
   double Core_temperature = Default_core_temperature;
+  // Without --core-temperature the core is taken at the temperature it
+  // settles at, in the air of --ambient.
+  bool Settled = false;
+  double Ambient = Default_ambient_temperature;
 
   bool Active() const { return Sweep.has_value() || Search; }
 };

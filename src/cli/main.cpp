@@ -315,8 +315,13 @@ TOptions Parse(int argc, char** argv) {
     throw TUsage_error{"--core-temperature needs --material"};
   if (const auto option = options.Thermal.Assessment_option(); option && !options.Material)
     throw TUsage_error{*option + " needs --material"};
-  if (const auto option = options.Thermal.Assessment_option(); option && options.Explore.Active())
-    throw TUsage_error{*option + " assesses one calculation, not a sweep or a search"};
+  if (const auto option = options.Thermal.Assessment_option();
+      option && options.Explore.Active() &&
+      (options.Thermal.Max_rise || options.Thermal.Permittivity))
+    throw TUsage_error{std::string(options.Thermal.Max_rise ? "--max-rise" : "--permittivity") +
+                       " assesses one calculation, not a sweep or a search"};
+  if (options.Explore.Constraints.Temperature_rise_max && !options.Material)
+    throw TUsage_error{"--max-temperature-rise needs --material"};
   if (options.Explore.Constraints.Saturation_margin_min && !options.Material)
     throw TUsage_error{"--min-saturation-margin needs --material"};
   try {
@@ -665,6 +670,8 @@ int Run(const TOptions& options) {
     TExplore_options explore = options.Explore;
     explore.Material = material;
     explore.Core_temperature = options.Core_temperature.value_or(Default_core_temperature);
+    explore.Settled = !options.Core_temperature;
+    explore.Ambient = options.Thermal.Ambient.value_or(Default_ambient_temperature);
     return Run_explore(
         *design, explore, options.Json, Executable_folder(), [](std::string_view text) {
           if (Write_stdout(text) == TWrite_status::Written) return true;

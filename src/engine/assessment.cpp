@@ -236,6 +236,53 @@ double Efficiency_with(const TOutcome& outcome, double core_loss) {
          100;
 }
 
+// The core loss by the model at a core temperature, W, from the loss
+// density before its temperature factor (TPush_pull_loss::Untempered) and
+// the effective volume (mm³).
+double Model_core_loss_at(const TLoss_model& model, double untempered, double temperature,
+                          double volume) {
+  return untempered * Temperature_factor(model, temperature) * 1e3 * (volume * 1e-9);
+}
+
+// The highest temperature the fixed point climbs to (deg C).
+double Thermal_limit(const TFerrite_material& material) {
+  return material.Curie > 0 ? std::min(material.Curie, Core_temperature_max) : Core_temperature_max;
+}
+
+// The thermal point of a design whose build is known: the core loss by the
+// model at each temperature (at the core temperature given, when one is;
+// the calculation's when the material has no model or the peak induction is
+// not known), the windings' losses at each temperature. None when its
+// arithmetic faults.
+std::optional<TThermal_point> Thermal_point_of(const TFerrite_material& material,
+                                               const TAssessment_conditions& conditions,
+                                               const std::optional<double>& untempered,
+                                               double volume, const TOutcome& outcome,
+                                               const TWinding_heat_basis& heat, double surface) {
+  const bool model = untempered.has_value();
+  const bool fixed = !model || conditions.Core_temperature;
+  const double fixed_core_loss =
+      !model ? outcome.Value(TScalar::Core_loss)
+      : conditions.Core_temperature
+          ? Model_core_loss_at(*material.Loss, *untempered, *conditions.Core_temperature, volume)
+          : 0;
+  const auto losses_at = [&](double temperature) {
+    const TWinding_heat winding = Winding_heat_at(heat, temperature);
+    return TThermal_losses{
+        fixed ? fixed_core_loss
+              : Model_core_loss_at(*material.Loss, *untempered, temperature, volume),
+        winding.Copper_loss, winding.Eddy_loss};
+  };
+  // One reference captured: the function object holds it without allocating.
+  const auto call = [&losses_at](double temperature) { return losses_at(temperature); };
+  Clear_faults();
+  try {
+    return Thermal_point(call, conditions.Ambient, surface, Thermal_limit(material));
+  } catch (const TArithmetic_fault&) {
+    return std::nullopt;  // no thermal point from faulted losses
+  }
+}
+
 }  // namespace
 
 TModel_figures TModel_assessor::Figures(const TDesign& design, const TOutcome& outcome,
@@ -288,11 +335,11 @@ TAssessment Assess(const TDesign& design, const TOutcome& outcome,
   if (a.Induction_known) a.Peak_induction = peak;
   const double frequency = design[Edit_frequency];
   const double q = design[Edit_pulse_ratio];
-  // The core loss by the model at a core temperature, W.
-  const auto model_core_loss = [&](double temperature) {
-    return Push_pull_loss(*material.Loss, frequency, a.Peak_induction, temperature, q) * 1e3 *
-           (a.Effective.Volume * 1e-9);  // kW/m³ · m³
-  };
+  // The loss density by the model before its temperature factor.
+  std::optional<double> untempered;
+  if (material.Loss && a.Induction_known)
+    untempered = TPush_pull_loss(*material.Loss, Default_core_temperature)
+                     .Untempered(frequency, a.Peak_induction, q);
 
   // The temperature the transformer settles at, once the build is known.
   const TBuild_picture picture =
@@ -300,25 +347,8 @@ TAssessment Assess(const TDesign& design, const TOutcome& outcome,
   if (!picture.Windings.empty()) {
     const TWindow_use window = Window_use_of(picture, outcome);
     a.Cooling_surface = Cooling_surface(design, window.Build_depth);
-    const bool model = material.Loss && a.Induction_known;
-    const double fixed_core_loss = !model ? outcome.Value(TScalar::Core_loss)
-                                   : conditions.Core_temperature
-                                       ? model_core_loss(*conditions.Core_temperature)
-                                       : 0;
-    const auto losses_at = [&](double temperature) {
-      const TWinding_heat heat = Winding_heat_at(outcome, picture, temperature);
-      const bool fixed = !model || conditions.Core_temperature;
-      return TThermal_losses{fixed ? fixed_core_loss : model_core_loss(temperature),
-                             heat.Copper_loss, heat.Eddy_loss};
-    };
-    const double limit =
-        material.Curie > 0 ? std::min(material.Curie, Core_temperature_max) : Core_temperature_max;
-    Clear_faults();
-    try {
-      a.Thermal = Thermal_point(losses_at, conditions.Ambient, a.Cooling_surface, limit);
-    } catch (const TArithmetic_fault&) {
-      a.Thermal.reset();  // no thermal point from faulted losses
-    }
+    a.Thermal = Thermal_point_of(material, conditions, untempered, a.Effective.Volume, outcome,
+                                 Winding_heat_basis(outcome, picture), a.Cooling_surface);
     Clear_faults();
     try {
       a.Leakage = Leakage_inductances(design, picture, outcome);
@@ -398,6 +428,94 @@ TAssessment Assess(const TDesign& design, const TOutcome& outcome,
     }
   }
   return a;
+}
+
+TThermal_assessor::TThermal_assessor(const TFerrite_material& material,
+                                     const TAssessment_conditions& conditions)
+    : Ferrite(material), Given(conditions) {
+  if (!Ferrite.Loss) return;
+  Loss.emplace(*Ferrite.Loss, Default_core_temperature);
+  // The temperature factor a - b·T + c·T² at its least from the ambient
+  // temperature to the fixed point's limit: at an end or at its vertex.
+  const double low = Given.Core_temperature ? *Given.Core_temperature : Given.Ambient;
+  const double high = Given.Core_temperature ? *Given.Core_temperature : Thermal_limit(Ferrite);
+  Least_temperature_factor =
+      std::min(Temperature_factor(*Ferrite.Loss, low), Temperature_factor(*Ferrite.Loss, high));
+  const double c = Ferrite.Loss->Ct2, b = Ferrite.Loss->Ct1;
+  if (c > 0 && b / (2 * c) > low && b / (2 * c) < high)
+    Least_temperature_factor =
+        std::min(Least_temperature_factor, Temperature_factor(*Ferrite.Loss, b / (2 * c)));
+}
+
+// The loss evaluator points into the material's model: a copy points into
+// its own.
+TThermal_assessor::TThermal_assessor(const TThermal_assessor& other)
+    : TThermal_assessor(other.Ferrite, other.Given) {}
+
+TThermal_figures TThermal_assessor::Figures(const TDesign& design, const TOutcome& outcome,
+                                            const TEffective_parameters& effective,
+                                            TBuild_picture& picture, double loss_to_beat) const {
+  TThermal_figures figures;
+  const double peak = TModel_assessor::Peak_induction(design, outcome, effective.Area);
+  const bool induction_known = !std::isnan(peak);
+  std::optional<double> untempered;
+  if (Loss && induction_known)
+    untempered = Loss->Untempered(design[Edit_frequency], peak, design[Edit_pulse_ratio]);
+  std::optional<TThermal_point> point;
+  if (outcome.Reached >= TStage::Checks) {
+    Build_picture_of(design, outcome, picture);
+    if (!picture.Windings.empty()) {
+      const TWindow_use window = Window_use_of(picture, outcome);
+      figures.Cooling_surface = Cooling_surface(design, window.Build_depth);
+      const TWinding_heat_basis heat = Winding_heat_basis(outcome, picture);
+      if (std::isfinite(loss_to_beat)) {
+        // The copper's loss grows with its temperature, which is never below
+        // the ambient; the eddy-current loss is not negative.
+        const double resistivity = Copper_resistivity_at(Given.Ambient);
+        double least = 0;
+        for (int k = 0; k < heat.Count; ++k) {
+          const TWinding_heat_basis::TWinding& w = heat.Windings[static_cast<std::size_t>(k)];
+          least += w.Copper_loss * (resistivity / w.Classic_resistivity);
+        }
+        if (!untempered) least += outcome.Value(TScalar::Core_loss);
+        else least += *untempered * Least_temperature_factor * 1e3 * (effective.Volume * 1e-9);
+        if (least * (1 - 1e-6) > loss_to_beat) {
+          figures.Beaten = true;
+          return figures;
+        }
+      }
+      point = Thermal_point_of(Ferrite, Given, untempered, effective.Volume, outcome, heat,
+                               figures.Cooling_surface);
+    }
+  }
+  double core_temperature = Default_core_temperature;
+  if (Given.Core_temperature) core_temperature = *Given.Core_temperature;
+  else if (point && !point->Runaway) core_temperature = point->Temperature;
+  figures.Core_temperature = core_temperature;
+  if (point) {
+    figures.Thermal = true;
+    figures.Runaway = point->Runaway;
+    if (!point->Runaway) {
+      figures.Rise = point->Rise;
+      figures.Losses = point->Losses;
+      const double load = outcome.Value(TScalar::Load_power_amplitude);
+      figures.Efficiency_at_temperature = load / (load + point->Losses.Total()) * 100;
+    }
+  }
+  if (!induction_known) return figures;
+  TModel_figures& model = figures.Model;
+  model.Peak_induction = peak;
+  const double saturation = Saturation_at(Ferrite, core_temperature);
+  if (saturation > 0) model.Saturation_margin = 100 - peak / saturation * 100;
+  if (!untempered) return figures;
+  model.Core_loss =
+      Model_core_loss_at(*Ferrite.Loss, *untempered, core_temperature, effective.Volume);
+  if (outcome.Reached >= TStage::Checks) {
+    model.Total_loss = outcome.Value(TScalar::Total_copper_loss) + model.Core_loss +
+                       outcome.Value(TScalar::Total_eddy_loss);
+    model.Efficiency = Efficiency_with(outcome, model.Core_loss);
+  }
+  return figures;
 }
 
 std::vector<TAssessed_quantity> TAssessment::Quantities() const {

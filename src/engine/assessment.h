@@ -191,6 +191,54 @@ class TModel_assessor {
   std::optional<TPush_pull_loss> Loss;
 };
 
+// What the design search takes of the assessment with its thermal point:
+// the figures of TModel_figures at the core temperature the assessment
+// takes (the one given, else the temperature the transformer settles at,
+// else 100 deg C after a thermal runaway) and the thermal point's; NaN
+// where not known. The same figures as Assess() gives in the same
+// conditions, to the last bit.
+struct TThermal_figures {
+  TModel_figures Model;
+  bool Thermal = false;                    // the build is known and its arithmetic did not fault
+  bool Runaway = false;                    // no fixed point: a thermal runaway
+  double Core_temperature = NAN;           // deg C, the assessment's
+  double Rise = NAN;                       // K, above the ambient (not known with a runaway)
+  TThermal_losses Losses;                  // W, at the thermal point
+  double Efficiency_at_temperature = NAN;  // %, with those losses
+  double Cooling_surface = NAN;            // cm²
+  // The thermal point was not sought: even the least loss it could have
+  // was above the loss given to beat (the other figures are not known).
+  bool Beaten = false;
+};
+
+// The material in the conditions given, worked out once for many designs
+// (its loss laws' coefficients, the limit of the fixed point); per design
+// only a build picture is reused, so nothing is allocated once it has
+// grown to the largest build.
+class TThermal_assessor {
+ public:
+  TThermal_assessor(const TFerrite_material& material, const TAssessment_conditions& conditions);
+  TThermal_assessor(const TThermal_assessor& other);
+  TThermal_assessor& operator=(const TThermal_assessor&) = delete;
+
+  const TFerrite_material& Material() const { return Ferrite; }
+  const TAssessment_conditions& Conditions() const { return Given; }
+  bool Has_loss_model() const { return Loss.has_value(); }
+  // loss_to_beat: the thermal point is sought only when the least total loss
+  // it could have (the copper's at the ambient temperature, no eddy-current
+  // loss, the core's least over the temperatures the point may take) does
+  // not exceed it; else the figures are Beaten.
+  TThermal_figures Figures(const TDesign& design, const TOutcome& outcome,
+                           const TEffective_parameters& effective, TBuild_picture& picture,
+                           double loss_to_beat = INFINITY) const;
+
+ private:
+  TFerrite_material Ferrite;
+  TAssessment_conditions Given;
+  std::optional<TPush_pull_loss> Loss;  // at the reference temperature: Untempered() only
+  double Least_temperature_factor = 1;  // of the loss model over the fixed point's range
+};
+
 // The effective parameters the assessment takes for a design: the data
 // sheet's when given, otherwise IEC 60205's from the design's dimensions.
 TEffective_parameters Effective_of(const TDesign& design,

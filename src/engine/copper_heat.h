@@ -38,4 +38,24 @@ struct TWinding_heat {
 TWinding_heat Winding_heat_at(const TOutcome& outcome, const TBuild_picture& picture,
                               double temperature);
 
+// What of the windings' losses does not depend on the temperature, worked
+// out once for a fixed point that asks for them at many temperatures
+// (nothing allocated): Winding_heat_at(basis, T) gives the same figures as
+// Winding_heat_at(outcome, picture, T), to the bit.
+struct TWinding_heat_basis {
+  struct TWinding {
+    int Winding = 0;
+    double Resistance = 0;             // Ω, the calculation's
+    double Copper_loss = 0;            // W, the calculation's
+    double Classic_resistivity = 0;    // Ω·m, the calculation's
+    double Penetration_numerator = 0;  // √(copper factor) · strand diameter, mm
+    double Skin_depth = 0;             // mm, at the calculation's resistivity
+    float Layers = 0;
+  };
+  std::array<TWinding, Output_count + 1> Windings{};
+  int Count = 0;
+};
+TWinding_heat_basis Winding_heat_basis(const TOutcome& outcome, const TBuild_picture& picture);
+TWinding_heat Winding_heat_at(const TWinding_heat_basis& basis, double temperature);
+
 }  // namespace korvellan

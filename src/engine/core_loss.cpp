@@ -86,6 +86,10 @@ TPush_pull_loss::TPush_pull_loss(const TLoss_model& model, double temperature)
 // of operations: the period summed segment by segment, the two ramps the
 // only segments that change the induction, each adding the same term.
 double TPush_pull_loss::operator()(double frequency_khz, double peak_induction, double q) const {
+  return Untempered(frequency_khz, peak_induction, q) * Temperature_factor;
+}
+
+double TPush_pull_loss::Untempered(double frequency_khz, double peak_induction, double q) const {
   const double half = 0.5 / frequency_khz;  // ms
   const double ramp = half / q;
   double duration = 0;
@@ -102,7 +106,7 @@ double TPush_pull_loss::operator()(double frequency_khz, double peak_induction, 
     sum += term;
     sum += term;
   }
-  return ki * std::pow(change, law.Beta - law.Alpha) * sum / duration * Temperature_factor;
+  return ki * std::pow(change, law.Beta - law.Alpha) * sum / duration;
 }
 
 std::vector<std::string> Outside_fitted_range(const TLoss_model& model, double frequency_khz,

@@ -82,6 +82,9 @@ class TPush_pull_loss {
  public:
   TPush_pull_loss(const TLoss_model& model, double temperature);
   double operator()(double frequency_khz, double peak_induction, double q) const;
+  // The same before the temperature factor: the loss density at any
+  // temperature T is this times Temperature_factor(model, T), to the bit.
+  double Untempered(double frequency_khz, double peak_induction, double q) const;
 
  private:
   const TLoss_model* Model;

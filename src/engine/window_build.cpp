@@ -12,7 +12,8 @@ namespace korvellan {
 
 namespace {
 
-TBuild_picture Build_picture(const TDesign& design, const TOutcome& outcome) {
+// Into the picture given, reusing its storage.
+void Build_picture(const TDesign& design, const TOutcome& outcome, TBuild_picture& picture) {
   TDesign_input input;
   input.Core_shape = design.Shape;
   for (int k = 0; k < 7; ++k) input.Dimension(k) = design.Dimension(k);
@@ -20,7 +21,7 @@ TBuild_picture Build_picture(const TDesign& design, const TOutcome& outcome) {
   Set_winding_allowances(allowances);
   const TWinding_geometry geometry(input, allowances);
 
-  TBuild_picture picture;
+  std::size_t drawn_count = 0;
   picture.Through_the_hole = design.Shape == Toroidal;
   picture.End_margin = allowances.End_margin;
   const float start_room = geometry.Start_room();
@@ -31,13 +32,19 @@ TBuild_picture Build_picture(const TDesign& design, const TOutcome& outcome) {
   picture.Window_height = picture.Through_the_hole
                               ? 0.0f
                               : geometry.Layer_length(start_room, 0) + 2 * allowances.End_margin;
-  if (outcome.Reached < TStage::Checks) return picture;  // the layout did not end
+  if (outcome.Reached < TStage::Checks) {  // the layout did not end
+    picture.Windings.clear();
+    return;
+  }
 
   double build = 0;  // mm beyond the core insulation
   for (int winding = 0; winding <= Output_count; ++winding) {
     const TWinding_outcome& laid = outcome.Winding(winding);
     if (!laid.Present) continue;
-    TDrawn_winding drawn;
+    if (drawn_count == picture.Windings.size()) picture.Windings.emplace_back();
+    TDrawn_winding& drawn = picture.Windings[drawn_count++];
+    drawn.Layer_length.clear();
+    drawn.Layer_fill.clear();
     drawn.Winding = winding;
     drawn.Insulation_before = laid.Insulation_before;
     drawn.Wire_diameter = laid.Bundle_diameter;
@@ -54,21 +61,26 @@ TBuild_picture Build_picture(const TDesign& design, const TOutcome& outcome) {
           capacity > 0 ? static_cast<float>(std::min(1.0, layers[layer] / capacity)) : 1.0f);
       build += laid.Bundle_diameter;
     }
-    picture.Windings.push_back(std::move(drawn));
   }
-  return picture;
+  picture.Windings.resize(drawn_count);
 }
 
 }  // namespace
 
 TBuild_picture Build_picture_of(const TDesign& design, const TOutcome& outcome) {
+  TBuild_picture picture;
+  Build_picture_of(design, outcome, picture);
+  return picture;
+}
+
+void Build_picture_of(const TDesign& design, const TOutcome& outcome, TBuild_picture& picture) {
   // Called from outside a calculation (the window's views, the reports): the
   // flags the caller left raised are no fault of this geometry.
   Clear_faults();
   try {
-    return Build_picture(design, outcome);
+    Build_picture(design, outcome, picture);
   } catch (const TArithmetic_fault&) {
-    return {};  // a window of no size: nothing is drawn
+    picture = TBuild_picture{};  // a window of no size: nothing is drawn
   }
 }
 

@@ -38,6 +38,9 @@ struct TBuild_picture {
 // The build of a calculation that got through the winding layout; a picture
 // without windings otherwise.
 TBuild_picture Build_picture_of(const TDesign& design, const TOutcome& outcome);
+// The same into a picture whose storage is reused (no allocation once it
+// has held as many windings and layers).
+void Build_picture_of(const TDesign& design, const TOutcome& outcome, TBuild_picture& picture);
 
 // The window as built: the areas in its section (one window of a shape
 // wound round a leg, the hole of a toroid) that the build takes, from the

@@ -69,10 +69,17 @@ TDesign Design_of_candidate(const TSearch_settings& settings, const TCandidate& 
   return Candidate_design(settings, candidate.Index, place);
 }
 
+TAssessment_conditions Conditions_of(const TSearch_material& material) {
+  TAssessment_conditions conditions;
+  if (!material.Settled) conditions.Core_temperature = material.Core_temperature;
+  conditions.Ambient = material.Ambient;
+  return conditions;
+}
+
 TSearch_context Search_context_of(const TSearch_settings& settings) {
   TSearch_context context;
   if (!settings.Material) return context;
-  context.Assessor.emplace(settings.Material->Material, settings.Material->Core_temperature);
+  context.Assessor.emplace(settings.Material->Material, Conditions_of(*settings.Material));
   if (settings.Space.Cores.empty()) {
     context.Effective.push_back(Effective_of(settings.Base, settings.Material->Design_datasheet));
     return context;
@@ -89,9 +96,11 @@ TSearch_context Search_context_of(const TSearch_settings& settings) {
   return context;
 }
 
-bool Evaluate_candidate(const TSearch_settings& settings, const TSearch_context& context,
-                        std::size_t index, TCandidate& candidate, TOutcome& outcome) {
-  const TDesign design = Candidate_design(settings, index, candidate);
+bool Calculate_candidate(const TSearch_settings& settings, const TSearch_context& context,
+                         std::size_t index, TCandidate& candidate, TDesign& design,
+                         TOutcome& outcome) {
+  candidate = TCandidate{};
+  design = Candidate_design(settings, index, candidate);
   Calculate(design, outcome);
   if (!outcome.Completed) return false;
   const TFigures figures = Figures_of(design, outcome);
@@ -104,18 +113,97 @@ bool Evaluate_candidate(const TSearch_settings& settings, const TSearch_context&
   candidate.Window_fill = figures[Figure_window_fill];
   candidate.Output_deviation = figures[Figure_output_deviation];
   candidate.Primary_current = figures[Figure_primary_current];
+  candidate.Core_volume = outcome.Value(TScalar::Core_volume);
   if (context.Assessor) {
+    // The core's effective volume, and its mass by the material's density.
     const std::size_t core =
         settings.Space.Cores.empty() ? 0 : static_cast<std::size_t>(candidate.Core);
-    const TModel_figure_values model =
-        Model_figures_of(context.Assessor->Figures(design, outcome, context.Effective[core]));
-    candidate.Model_loss = context.Assessor->Has_loss_model();
-    candidate.Model_core_loss = model[Model_figure_core_loss];
-    candidate.Model_total_loss = model[Model_figure_total_loss];
-    candidate.Model_efficiency = model[Model_figure_efficiency];
-    candidate.Peak_induction = model[Model_figure_peak_induction];
-    candidate.Saturation_margin = model[Model_figure_saturation_margin];
+    const double volume = context.Effective[core].Volume;  // mm³
+    candidate.Core_volume = static_cast<float>(volume * 1e-3);
+    const double density = context.Assessor->Material().Density;  // kg/m³
+    if (density > 0) candidate.Model_core_mass = static_cast<float>(volume * 1e-9 * density * 1e3);
   }
+  return true;
+}
+
+bool Assess_candidate(const TSearch_context& context, const TDesign& design,
+                      const TOutcome& outcome, TCandidate& candidate, double loss_to_beat) {
+  if (!context.Assessor) return true;
+  // Each thread's build picture, its storage kept from one candidate to the
+  // next.
+  thread_local TBuild_picture picture;
+  const std::size_t core =
+      context.Effective.size() == 1 ? 0 : static_cast<std::size_t>(candidate.Core);
+  const TThermal_figures figures =
+      context.Assessor->Figures(design, outcome, context.Effective[core], picture, loss_to_beat);
+  if (figures.Beaten) return false;
+  const TModel_figure_values model = Model_figures_of(figures, NAN);
+  candidate.Model_loss = context.Assessor->Has_loss_model();
+  candidate.Model_core_loss = model[Model_figure_core_loss];
+  candidate.Model_total_loss = model[Model_figure_total_loss];
+  candidate.Model_efficiency = model[Model_figure_efficiency];
+  candidate.Peak_induction = model[Model_figure_peak_induction];
+  candidate.Saturation_margin = model[Model_figure_saturation_margin];
+  candidate.Core_temperature = model[Model_figure_core_temperature];
+  candidate.Thermal = figures.Thermal;
+  candidate.Runaway = figures.Runaway;
+  candidate.Temperature_rise = model[Model_figure_temperature_rise];
+  candidate.Hot_core_loss = model[Model_figure_hot_core_loss];
+  candidate.Hot_copper_loss = model[Model_figure_hot_copper_loss];
+  candidate.Hot_eddy_loss = model[Model_figure_hot_eddy_loss];
+  candidate.Hot_total_loss = model[Model_figure_hot_total_loss];
+  candidate.Hot_efficiency = model[Model_figure_hot_efficiency];
+  return true;
+}
+
+namespace {
+
+// The loss a candidate's thermal point must not exceed to rank before the
+// worst kept (INFINITY: any may). Only when nothing the assessment decides
+// is constrained, so that no count misses the candidates not assessed.
+double Loss_to_beat(const TSearch_settings& settings, const TTop_list& top,
+                    const TOutcome& outcome) {
+  const TSearch_constraints& limits = settings.Constraints;
+  const TCandidate* worst = top.Worst();
+  if (!worst || limits.Efficiency_min || limits.Saturation_margin_min ||
+      limits.Temperature_rise_max)
+    return INFINITY;
+  // A margin over the figures' rounding to float: a tie must still be
+  // assessed, its place decides.
+  constexpr double Margin = 1e-5;
+  if (settings.Objective == TObjective::Total_loss) {
+    const double loss = Ranked_total_loss(*worst);
+    return std::isfinite(loss) ? loss * (1 + Margin) : INFINITY;
+  }
+  if (settings.Objective == TObjective::Efficiency) {
+    const double efficiency = Ranked_efficiency(*worst);
+    const double load = outcome.Value(TScalar::Load_power_amplitude);
+    if (!(efficiency > 0 && efficiency <= 100 && load > 0)) return INFINITY;
+    return (load * 100 / efficiency - load) * (1 + Margin);
+  }
+  return INFINITY;
+}
+
+// The leakage inductance primary to output 1 of each candidate, as the
+// single design's assessment gives it (only for the few kept: it allocates).
+void Add_leakage(const TSearch_settings& settings, std::vector<TCandidate>& best) {
+  TOutcome outcome;
+  for (TCandidate& candidate : best) {
+    const TDesign design = Design_of_candidate(settings, candidate);
+    Calculate(design, outcome);
+    if (outcome.Reached >= TStage::Checks)
+      candidate.Leakage_inductance = static_cast<float>(
+          Leakage_to_output1(design, Build_picture_of(design, outcome), outcome));
+  }
+}
+
+}  // namespace
+
+bool Evaluate_candidate(const TSearch_settings& settings, const TSearch_context& context,
+                        std::size_t index, TCandidate& candidate, TOutcome& outcome) {
+  TDesign design;
+  if (!Calculate_candidate(settings, context, index, candidate, design, outcome)) return false;
+  Assess_candidate(context, design, outcome, candidate);
   return true;
 }
 
@@ -145,12 +233,27 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
       [&](std::size_t begin, std::size_t end, unsigned worker) {
         TWorker& mine = own[worker];
         TCandidate candidate;
+        TDesign design;
         for (std::size_t index = begin; index < end; ++index) {
-          if (!Evaluate_candidate(settings, context, index, candidate, mine.Outcome)) {
+          if (!Calculate_candidate(settings, context, index, candidate, design, mine.Outcome)) {
             ++mine.Failed;
             continue;
           }
-          const unsigned missed = Missed_constraints(candidate, settings.Constraints);
+          unsigned missed = Missed_constraints(candidate, settings.Constraints);
+          // With a material, the assessment only for a candidate within what
+          // the calculation decides; the others are counted by those
+          // constraints alone.
+          if (context.Assessor) {
+            missed &= Classic_constraints;
+            if (missed == 0) {
+              if (!Assess_candidate(context, design, mine.Outcome, candidate,
+                                    Loss_to_beat(settings, mine.Top, mine.Outcome))) {
+                ++mine.Met;  // within every constraint, but it cannot rank in
+                continue;
+              }
+              missed = Missed_constraints(candidate, settings.Constraints);
+            }
+          }
           for (int c = 0; c < Constraint_count; ++c)
             if (missed & (1u << c)) ++mine.Missed[static_cast<std::size_t>(c)];
           if (missed != 0) continue;
@@ -165,6 +268,7 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
     for (std::size_t c = 0; c < result.Missed.size(); ++c) result.Missed[c] += own[w].Missed[c];
   }
   result.Best = own[0].Top.Sorted();
+  if (settings.Material) Add_leakage(settings, result.Best);
   result.Evaluated = progress.Done.load() - done_before;
   result.Cancelled = !finished;
   result.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -178,6 +282,14 @@ TModel_figure_values Model_figures_of(const TCandidate& c) {
   values[Model_figure_efficiency] = c.Model_efficiency;
   values[Model_figure_peak_induction] = c.Peak_induction;
   values[Model_figure_saturation_margin] = c.Saturation_margin;
+  values[Model_figure_core_temperature] = c.Core_temperature;
+  values[Model_figure_temperature_rise] = c.Temperature_rise;
+  values[Model_figure_hot_core_loss] = c.Hot_core_loss;
+  values[Model_figure_hot_copper_loss] = c.Hot_copper_loss;
+  values[Model_figure_hot_eddy_loss] = c.Hot_eddy_loss;
+  values[Model_figure_hot_total_loss] = c.Hot_total_loss;
+  values[Model_figure_hot_efficiency] = c.Hot_efficiency;
+  values[Model_figure_leakage_inductance] = c.Leakage_inductance;
   return values;
 }
 

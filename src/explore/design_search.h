@@ -37,15 +37,24 @@ struct TSearch_space {
   std::vector<float> Inductions;            // T, effective induction; empty: the design's own
 };
 
-// A search with a named material: every candidate assessed by its model at
-// the core temperature, ranked by the model's efficiency or total loss.
+// A search with a named material: every candidate within the constraints
+// the calculation decides is assessed as a single design is (assessment.h):
+// the model at the core temperature, and the temperature the transformer
+// settles at in free air with the losses there; ranked by those losses.
 struct TSearch_material {
   TFerrite_material Material;
-  double Core_temperature = Default_core_temperature;  // deg C
+  double Core_temperature = Default_core_temperature;  // deg C, unless Settled
   // The data sheet's Ae, le, Ve of the design's own core, when the space
   // has no cores and that core is a catalogue core.
   std::optional<TEffective_parameters> Design_datasheet;
+  // The core at the temperature of the thermal point (Core_temperature
+  // not used), as the assessment takes it when none is given.
+  bool Settled = false;
+  double Ambient = Default_ambient_temperature;  // deg C
 };
+
+// The assessment's conditions of a search with a material.
+TAssessment_conditions Conditions_of(const TSearch_material& material);
 
 struct TSearch_settings {
   TDesign Base;
@@ -87,17 +96,29 @@ TDesign Candidate_design(const TSearch_settings& settings, std::size_t index,
 bool Evaluate_candidate(const TSearch_settings& settings, std::size_t index, TCandidate& candidate,
                         TOutcome& outcome);
 
-// What a search works out once before its first candidate: the material at
-// the core temperature, and the effective parameters of each core of the
-// space (of the design's own core when the space has none).
+// What a search works out once before its first candidate: the material in
+// its conditions, and the effective parameters of each core of the space (of
+// the design's own core when the space has none).
 struct TSearch_context {
-  std::optional<TModel_assessor> Assessor;
+  std::optional<TThermal_assessor> Assessor;
   std::vector<TEffective_parameters> Effective;
 };
 TSearch_context Search_context_of(const TSearch_settings& settings);
 
 bool Evaluate_candidate(const TSearch_settings& settings, const TSearch_context& context,
                         std::size_t index, TCandidate& candidate, TOutcome& outcome);
+
+// The two halves of Evaluate_candidate: the calculation's figures (false on
+// an error), then, with a material, the assessment of the same design and
+// outcome (the search does it only for candidates within Classic_constraints).
+bool Calculate_candidate(const TSearch_settings& settings, const TSearch_context& context,
+                         std::size_t index, TCandidate& candidate, TDesign& design,
+                         TOutcome& outcome);
+// loss_to_beat: see TThermal_assessor::Figures; false when the candidate's
+// least loss was above it (its assessment's figures then not known).
+bool Assess_candidate(const TSearch_context& context, const TDesign& design,
+                      const TOutcome& outcome, TCandidate& candidate,
+                      double loss_to_beat = INFINITY);
 
 // The whole search on `workers` threads (0: one per core).
 TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,

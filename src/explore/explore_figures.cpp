@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/arithmetic.h"
 #include "engine/as_built.h"
 
 namespace korvellan {
@@ -34,14 +35,45 @@ TFigures Figures_of(const TDesign& design, const TOutcome& outcome) {
   return figures;
 }
 
-TModel_figure_values Model_figures_of(const TModel_figures& figures) {
+TModel_figure_values Model_figures_of(const TThermal_figures& figures, double leakage) {
   TModel_figure_values values;
-  values[Model_figure_core_loss] = static_cast<float>(figures.Core_loss);
-  values[Model_figure_total_loss] = static_cast<float>(figures.Total_loss);
-  values[Model_figure_efficiency] = static_cast<float>(figures.Efficiency);
-  values[Model_figure_peak_induction] = static_cast<float>(figures.Peak_induction);
-  values[Model_figure_saturation_margin] = static_cast<float>(figures.Saturation_margin);
+  values.fill(NAN);
+  const auto set = [&values](TModel_figure figure, double value) {
+    values[figure] = static_cast<float>(value);
+  };
+  set(Model_figure_core_loss, figures.Model.Core_loss);
+  set(Model_figure_total_loss, figures.Model.Total_loss);
+  set(Model_figure_efficiency, figures.Model.Efficiency);
+  set(Model_figure_peak_induction, figures.Model.Peak_induction);
+  set(Model_figure_saturation_margin, figures.Model.Saturation_margin);
+  set(Model_figure_core_temperature, figures.Core_temperature);
+  if (figures.Thermal && !figures.Runaway) {
+    set(Model_figure_temperature_rise, figures.Rise);
+    set(Model_figure_hot_core_loss, figures.Losses.Core);
+    set(Model_figure_hot_copper_loss, figures.Losses.Copper);
+    set(Model_figure_hot_eddy_loss, figures.Losses.Eddy);
+    set(Model_figure_hot_total_loss, figures.Losses.Total());
+    set(Model_figure_hot_efficiency, figures.Efficiency_at_temperature);
+  }
+  set(Model_figure_leakage_inductance, leakage);
   return values;
+}
+
+// The leakage inductance primary to output 1 of the build (µH), as the
+// assessment gives it; NaN when the build or its arithmetic fails.
+double Leakage_to_output1(const TDesign& design, const TBuild_picture& picture,
+                          const TOutcome& outcome) {
+  if (picture.Windings.empty()) return NAN;
+  double inductance = NAN;
+  Clear_faults();
+  try {
+    for (const TLeakage& leakage : Leakage_inductances(design, picture, outcome))
+      if (leakage.Output == 1) inductance = leakage.Inductance;
+  } catch (const TArithmetic_fault&) {
+    inductance = NAN;
+  }
+  Clear_faults();
+  return inductance;
 }
 
 }  // namespace korvellan

@@ -49,29 +49,57 @@ using TFigures = std::array<float, Figure_count>;
 // did not run to its end.
 TFigures Figures_of(const TDesign& design, const TOutcome& outcome);
 
-// ---- With a named material: the figures of its model ----------------------
+// ---- With a named material: the figures of its assessment ----------------
 // A sweep of a design with a material adds these after the figures above
-// (in this order); a design search ranks by the model's efficiency and total
-// loss and can require a saturation margin.
+// (in this order); a design search ranks by the losses at the thermal point
+// and can require a saturation margin and limit the temperature rise. The
+// model's figures are at the assessment's core temperature (the one given,
+// or the thermal point's); the figures "at temperature" are the losses of the
+// thermal point: the core by the model, the windings' copper and eddy-current
+// losses at the temperature the transformer settles at in free air.
 enum TModel_figure {
   Model_figure_core_loss,
   Model_figure_total_loss,
   Model_figure_efficiency,
   Model_figure_peak_induction,
   Model_figure_saturation_margin,
+  Model_figure_core_temperature,
+  Model_figure_temperature_rise,
+  Model_figure_hot_core_loss,
+  Model_figure_hot_copper_loss,
+  Model_figure_hot_eddy_loss,
+  Model_figure_hot_total_loss,
+  Model_figure_hot_efficiency,
+  Model_figure_leakage_inductance,
   Model_figure_count
 };
 
 inline constexpr std::array<TFigure_info, Model_figure_count> Model_figure_catalogue{{
-    {"model_core_loss", "W"},    // by the material's loss model at the core's effective volume
-    {"model_total_loss", "W"},   // copper, model core and eddy-current losses
-    {"model_efficiency", "%"},   // with the model core loss
-    {"peak_induction", "T"},     // at the highest supply voltage, with the effective area
-    {"saturation_margin", "%"},  // (saturation induction - peak) / saturation induction
+    {"model_core_loss", "W"},      // by the material's loss model at the core's effective volume
+    {"model_total_loss", "W"},     // copper, model core and eddy-current losses
+    {"model_efficiency", "%"},     // with the model core loss
+    {"peak_induction", "T"},       // at the highest supply voltage, with the effective area
+    {"saturation_margin", "%"},    // (saturation induction - peak) / saturation induction
+    {"core_temperature", "degC"},  // the one given, or the thermal point's
+    {"temperature_rise", "K"},     // of the thermal point above the ambient
+    {"core_loss_at_temperature", "W"},     // by the model at the thermal point
+    {"copper_loss_at_temperature", "W"},   // the windings' ohmic loss at the thermal point
+    {"eddy_loss_at_temperature", "W"},     // the windings' eddy-current loss at it
+    {"total_loss_at_temperature", "W"},    // the three
+    {"efficiency_at_temperature", "%"},    // with them
+    {"leakage_inductance_output1", "uH"},  // primary to output 1, referred to the primary
 }};
 
 using TModel_figure_values = std::array<float, Model_figure_count>;
 
-TModel_figure_values Model_figures_of(const TModel_figures& figures);
+// The figures of an assessment with its thermal point and the leakage
+// inductance to output 1 (NaN: not known); a thermal runaway has no
+// temperature rise nor losses at it.
+TModel_figure_values Model_figures_of(const TThermal_figures& figures, double leakage);
+
+// The leakage inductance primary to output 1 of the build (µH), as the
+// assessment gives it; NaN when the build or its arithmetic fails.
+double Leakage_to_output1(const TDesign& design, const TBuild_picture& picture,
+                          const TOutcome& outcome);
 
 }  // namespace korvellan

@@ -11,12 +11,14 @@ unsigned Missed_constraints(const TCandidate& c, const TSearch_constraints& limi
     missed |= 1u << Constraint_window_fill;
   if (limits.Efficiency_min && !(Ranked_efficiency(c) >= *limits.Efficiency_min))
     missed |= 1u << Constraint_efficiency;
-  if (limits.Core_mass_max && !(c.Core_mass <= *limits.Core_mass_max))
+  if (limits.Core_mass_max && !(Ranked_core_mass(c) <= *limits.Core_mass_max))
     missed |= 1u << Constraint_core_mass;
   if (limits.Output_tolerance && !(c.Output_deviation <= *limits.Output_tolerance))
     missed |= 1u << Constraint_output_voltage;
   if (limits.Saturation_margin_min && !(c.Saturation_margin >= *limits.Saturation_margin_min))
     missed |= 1u << Constraint_saturation_margin;
+  if (limits.Temperature_rise_max && !(Ranked_temperature_rise(c) <= *limits.Temperature_rise_max))
+    missed |= 1u << Constraint_temperature_rise;
   return missed;
 }
 
@@ -32,9 +34,9 @@ struct TObjective_name {
 };
 
 constexpr TObjective_name Objective_names[] = {
-    {TObjective::Efficiency, "efficiency"},
-    {TObjective::Total_loss, "total-loss"},
-    {TObjective::Core_mass, "core-mass"},
+    {TObjective::Efficiency, "efficiency"},   {TObjective::Total_loss, "total-loss"},
+    {TObjective::Core_mass, "core-mass"},     {TObjective::Temperature_rise, "temperature-rise"},
+    {TObjective::Core_volume, "core-volume"},
 };
 
 }  // namespace
@@ -61,10 +63,18 @@ bool Ranks_before(const TCandidate& a, const TCandidate& b, TObjective objective
       key_a = Ranked_total_loss(a), key_b = Ranked_total_loss(b);
       break;
     case TObjective::Core_mass:
-      key_a = a.Core_mass, key_b = b.Core_mass;
+      key_a = Ranked_core_mass(a), key_b = Ranked_core_mass(b);
+      break;
+    case TObjective::Temperature_rise:
+      key_a = Ranked_temperature_rise(a), key_b = Ranked_temperature_rise(b);
+      break;
+    case TObjective::Core_volume:
+      key_a = a.Core_volume, key_b = b.Core_volume;
       break;
   }
-  if (key_a != key_b) return key_a < key_b;
+  // NaN (not known) after every number.
+  if (std::isnan(key_a) != std::isnan(key_b)) return std::isnan(key_b);
+  if (key_a != key_b && !std::isnan(key_a)) return key_a < key_b;
   return a.Index < b.Index;
 }
 

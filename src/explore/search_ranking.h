@@ -40,15 +40,42 @@ struct TCandidate {
   float Model_efficiency = NAN;   // %
   float Peak_induction = NAN;     // T, at the highest supply voltage
   float Saturation_margin = NAN;  // %
+  float Core_temperature = NAN;   // deg C, the assessment's (given, or the thermal point's)
+
+  // With a material, once the build is known: the thermal point
+  // (assessment.h). Thermal: it was computed; Runaway: no fixed point, the
+  // temperature rise and the losses at it not known.
+  bool Thermal = false;
+  bool Runaway = false;
+  float Temperature_rise = NAN;    // K
+  float Hot_core_loss = NAN;       // W, at the thermal point
+  float Hot_copper_loss = NAN;     // W
+  float Hot_eddy_loss = NAN;       // W
+  float Hot_total_loss = NAN;      // W
+  float Hot_efficiency = NAN;      // %, with those losses
+  float Core_volume = NAN;         // cm³: Ve with a material, else the calculation's
+  float Model_core_mass = NAN;     // g, Ve × the material's density where it is known
+  float Leakage_inductance = NAN;  // µH, primary to output 1: of the best candidates only
 };
 
-// The efficiency and total loss a candidate is ranked and constrained by:
-// the model's with a material that has a loss model, else the calculation's.
+// The figures a candidate is ranked and constrained by: with a material,
+// those at its thermal point (a thermal runaway the worst of all), else the
+// model's where the material has a loss model, else the calculation's.
 inline float Ranked_efficiency(const TCandidate& c) {
+  if (c.Thermal) return c.Runaway ? -INFINITY : c.Hot_efficiency;
   return c.Model_loss ? c.Model_efficiency : c.Efficiency;
 }
 inline float Ranked_total_loss(const TCandidate& c) {
+  if (c.Thermal) return c.Runaway ? INFINITY : c.Hot_total_loss;
   return c.Model_loss ? c.Model_total_loss : c.Total_loss;
+}
+// Not known (NaN) without a material or before the build.
+inline float Ranked_temperature_rise(const TCandidate& c) {
+  return c.Runaway ? INFINITY : c.Temperature_rise;
+}
+// With a material of known density, Ve times it; else the calculation's.
+inline float Ranked_core_mass(const TCandidate& c) {
+  return std::isnan(c.Model_core_mass) ? c.Core_mass : c.Model_core_mass;
 }
 
 struct TSearch_constraints {
@@ -59,6 +86,7 @@ struct TSearch_constraints {
   std::optional<float> Output_tolerance;  // %, every output within ± this of its voltage
   std::optional<float>
       Saturation_margin_min;  // %, with a material: the margin to saturation at least this
+  std::optional<float> Temperature_rise_max;  // K, with a material: the thermal point's rise
 };
 
 // The constraints of a search, in the order they are checked and reported.
@@ -68,23 +96,33 @@ enum TConstraint {
   Constraint_core_mass,
   Constraint_output_voltage,
   Constraint_saturation_margin,
+  Constraint_temperature_rise,
   Constraint_count
 };
 
 // The constraints the candidate misses, bit (1 << TConstraint) each.
 unsigned Missed_constraints(const TCandidate& candidate, const TSearch_constraints& constraints);
+// Of those, the ones the calculation alone decides (window fill, core mass
+// without a material's density, output voltages), and the ones that need
+// the material's assessment (efficiency, saturation margin, temperature
+// rise, core mass by the material's density). A search assesses only the
+// candidates within the first.
+constexpr unsigned Classic_constraints = (1u << Constraint_window_fill) |
+                                         (1u << Constraint_core_mass) |
+                                         (1u << Constraint_output_voltage);
 
 bool Meets(const TCandidate& candidate, const TSearch_constraints& constraints);
 
-enum class TObjective { Efficiency, Total_loss, Core_mass };
+enum class TObjective { Efficiency, Total_loss, Core_mass, Temperature_rise, Core_volume };
 
 // English names, as the command line takes them: "efficiency", "total-loss",
-// "core-mass".
+// "core-mass", "temperature-rise", "core-volume".
 std::string_view Objective_name(TObjective objective);
 std::optional<TObjective> Objective_from_name(std::string_view name);
 
-// True when a is strictly better than b: higher efficiency, lower total loss
-// or lower core mass; equal figures rank by the place in the enumeration, so
+// True when a is strictly better than b: higher efficiency, lower total
+// loss, core mass, temperature rise or core volume (a figure not known
+// ranks after every known one); equal figures rank by the place in the enumeration, so
 // that the order never depends on how the work was spread over threads.
 bool Ranks_before(const TCandidate& a, const TCandidate& b, TObjective objective);
 
@@ -95,6 +133,11 @@ class TTop_list {
       : Capacity(capacity), Objective(objective) {}
   void Offer(const TCandidate& candidate);
   void Merge(const TTop_list& other);
+  // The worst candidate kept once the list is full (a candidate must rank
+  // before it to be kept); nullptr while there is room.
+  const TCandidate* Worst() const {
+    return Capacity > 0 && Heap.size() == Capacity ? &Heap.front() : nullptr;
+  }
   // Best first.
   std::vector<TCandidate> Sorted() const;
 

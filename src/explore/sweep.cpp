@@ -33,10 +33,13 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
     sweep.Results.emplace_back(figure.Name);
     sweep.Units.emplace_back(figure.Unit);
   }
-  std::optional<TModel_assessor> assessor;
+  std::optional<TThermal_assessor> assessor;
   if (material) {
     sweep.Material = material->Material.Name;
-    assessor.emplace(material->Material, material->Core_temperature);
+    TAssessment_conditions conditions;
+    if (!material->Settled) conditions.Core_temperature = material->Core_temperature;
+    conditions.Ambient = material->Ambient;
+    assessor.emplace(material->Material, conditions);
     for (const TFigure_info& figure : Model_figure_catalogue) {
       sweep.Results.emplace_back(figure.Name);
       sweep.Units.emplace_back(figure.Unit);
@@ -47,6 +50,7 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
   Run_in_parallel(
       values.size(), workers, progress, [&](std::size_t begin, std::size_t end, unsigned) {
         TOutcome outcome;
+        TBuild_picture picture;
         for (std::size_t i = begin; i < end; ++i) {
           TDesign design = base;
           design[input] = values[i];
@@ -65,9 +69,11 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
             // to its end.
             TModel_figure_values model;
             model.fill(NAN);
-            if (outcome.Completed)
-              model = Model_figures_of(assessor->Figures(
-                  design, outcome, Effective_of(design, Datasheet_of(design, *material))));
+            if (outcome.Completed) {
+              const TThermal_figures figures = assessor->Figures(
+                  design, outcome, Effective_of(design, Datasheet_of(design, *material)), picture);
+              model = Model_figures_of(figures, Leakage_to_output1(design, picture, outcome));
+            }
             point.Results.insert(point.Results.end(), model.begin(), model.end());
           }
         }

@@ -37,13 +37,18 @@ struct TSweep {
 // range, on `workers` threads (0: one per core). A cancelled sweep keeps the
 // points it did not get to as not completed, without a message. The
 // messages are in the language given.
-// With a material, the figures of its model (Model_figure_catalogue) follow
-// the classic figures at every point: Ae, le, Ve from the data sheet of a
-// catalogue core with the point's dimensions, else IEC 60205.
+// With a material, the figures of its assessment (Model_figure_catalogue:
+// the model's, the thermal point's, the leakage inductance) follow the
+// classic figures at every point, each the single design's assessment's: Ae, le, Ve from the data
+// sheet of a catalogue core with the point's dimensions, else IEC 60205.
 struct TSweep_material {
   TFerrite_material Material;
-  double Core_temperature = Default_core_temperature;  // deg C
+  double Core_temperature = Default_core_temperature;  // deg C, unless Settled
   const TCore_catalogue* Catalogue = nullptr;          // none: IEC 60205 for every core
+  // The core at the temperature of the thermal point, as the assessment
+  // takes it when none is given.
+  bool Settled = false;
+  double Ambient = Default_ambient_temperature;  // deg C
 };
 
 TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TProgress& progress,

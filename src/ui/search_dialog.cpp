@@ -53,6 +53,10 @@ enum TColumn {
   Column_model_core_loss,
   Column_peak_induction,
   Column_saturation_margin,
+  Column_rise,
+  Column_hot_total_loss,
+  Column_hot_efficiency,
+  Column_leakage,
   Column_count
 };
 
@@ -194,8 +198,31 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   Saturation_margin = spin("Search_saturation_margin", 0, 100, 25, 1);
   limits->addWidget(Saturation_box, 6, 0);
   limits->addWidget(Saturation_margin, 6, 1);
+  Rise_box = new QCheckBox(tr("Перегрев не более, К"), this);
+  Rise_box->setObjectName("Search_rise");
+  Rise_box->setToolTip(
+      tr("Только с материалом: температура, до которой трансформатор "
+         "нагревается в свободном воздухе, выше окружающей не более чем на "
+         "столько; варианты с тепловым разгоном отбрасываются"));
+  Rise_max = spin("Search_rise_max", 1, 300, 40, 1);
+  limits->addWidget(Rise_box, 7, 0);
+  limits->addWidget(Rise_max, 7, 1);
+  Settled_box = new QCheckBox(tr("Магнитопровод при установившейся температуре, воздух, °C"), this);
+  Settled_box->setObjectName("Search_settled");
+  Settled_box->setToolTip(
+      tr("Только с материалом: потери магнитопровода при температуре, до "
+         "которой трансформатор нагревается в воздухе этой температуры, а "
+         "не при температуре, заданной у материала"));
+  Settled_box->setChecked(true);
+  Ambient = spin("Search_ambient", Ambient_temperature_min, Ambient_temperature_max,
+                 Default_ambient_temperature, 1);
+  limits->addWidget(Settled_box, 8, 0);
+  limits->addWidget(Ambient, 8, 1);
   const auto material_chosen = [this] {
-    Saturation_box->setEnabled(Material_fields->Material() != nullptr);
+    const bool material = Material_fields->Material() != nullptr;
+    Saturation_box->setEnabled(material);
+    Rise_box->setEnabled(material);
+    Settled_box->setEnabled(material);
   };
   material_chosen();
   connect(Material_fields, &TExplore_material_fields::Changed, this, material_chosen);
@@ -205,6 +232,10 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   Objective_box->addItem(tr("наименьшие полные потери"), static_cast<int>(TObjective::Total_loss));
   Objective_box->addItem(tr("наименьшая масса магнитопровода"),
                          static_cast<int>(TObjective::Core_mass));
+  Objective_box->addItem(tr("наименьший объём магнитопровода"),
+                         static_cast<int>(TObjective::Core_volume));
+  Objective_box->addItem(tr("наименьший перегрев (с материалом)"),
+                         static_cast<int>(TObjective::Temperature_rise));
   limits->addWidget(new QLabel(tr("Лучшие по:"), this), 4, 0);
   limits->addWidget(Objective_box, 4, 1);
   Top_box = new QSpinBox(this);
@@ -231,16 +262,36 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   run->addWidget(Cancel_button);
   run->addWidget(Progress_bar, 1);
   run->addWidget(Speed_label);
+  Dropped_label = new QLabel(this);
+  Dropped_label->setObjectName("Search_dropped");
+  Dropped_label->setWordWrap(true);
+  layout->addWidget(Dropped_label);
 
   Table = new QTableWidget(0, Column_count, this);
   Table->setObjectName("Search_table");
-  Table->setHorizontalHeaderLabels(
-      {tr("Место"), tr("Магнитопровод"), tr("Преобразователь"), tr("Частота, кГц"), tr("Жил"),
-       tr("КПД, %"), tr("Потери, Вт"), tr("В магнито-\nпроводе, Вт"), tr("В меди, Вт"),
-       tr("Вихревые, Вт"), tr("Масса, г"), tr("Заполнение окна"), tr("Отклонение\nвыходов, %"),
-       tr("Индукция, Тл"), tr("КПД по модели, %"), tr("Потери по\nмодели, Вт"),
-       tr("В магнитопроводе\nпо модели, Вт"), tr("Пиковая\nиндукция, Тл"),
-       tr("Запас до\nнасыщения, %")});
+  Table->setHorizontalHeaderLabels({tr("Место"),
+                                    tr("Магнитопровод"),
+                                    tr("Преобразователь"),
+                                    tr("Частота, кГц"),
+                                    tr("Жил"),
+                                    tr("КПД, %"),
+                                    tr("Потери, Вт"),
+                                    tr("В магнито-\nпроводе, Вт"),
+                                    tr("В меди, Вт"),
+                                    tr("Вихревые, Вт"),
+                                    tr("Масса, г"),
+                                    tr("Заполнение окна"),
+                                    tr("Отклонение\nвыходов, %"),
+                                    tr("Индукция, Тл"),
+                                    tr("КПД по модели, %"),
+                                    tr("Потери по\nмодели, Вт"),
+                                    tr("В магнитопроводе\nпо модели, Вт"),
+                                    tr("Пиковая\nиндукция, Тл"),
+                                    tr("Запас до\nнасыщения, %"),
+                                    tr("Перегрев, К"),
+                                    tr("Потери при\nнагреве, Вт"),
+                                    tr("КПД при\nнагреве, %"),
+                                    tr("Индуктивность\nрассеяния, мкГн")});
   Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -317,7 +368,8 @@ bool TSearch_dialog::Read_settings(TSearch_settings& settings) {
     }
   }
   if (const TFerrite_material* material = Material_fields->Material()) {
-    settings.Material = TSearch_material{*material, Material_fields->Temperature(), std::nullopt};
+    settings.Material = TSearch_material{*material, Material_fields->Temperature(), std::nullopt,
+                                         Settled_box->isChecked(), Ambient->value()};
     // The design's own core: the data sheet's Ae, le, Ve when it is a
     // catalogue core (to 0.0005 mm, as the catalogue matches a design).
     if (settings.Space.Cores.empty())
@@ -333,6 +385,8 @@ bool TSearch_dialog::Read_settings(TSearch_settings& settings) {
       }
     if (Saturation_box->isChecked())
       settings.Constraints.Saturation_margin_min = static_cast<float>(Saturation_margin->value());
+    if (Rise_box->isChecked())
+      settings.Constraints.Temperature_rise_max = static_cast<float>(Rise_max->value());
   }
   settings.Constraints.Fill_min = static_cast<float>(Fill_min->value());
   settings.Constraints.Fill_max = static_cast<float>(Fill_max->value());
@@ -409,9 +463,36 @@ void TSearch_dialog::Done() {
                          : tr("Рассчитано %1 из %2, вариантов в секунду: %3"))
             .arg(locale.toString(static_cast<qulonglong>(Found.Evaluated)),
                  locale.toString(static_cast<qulonglong>(Found.Candidates)), rate));
+    Dropped_label->setText(Dropped_text());
     Fill_table();
   }
   emit Finished();
+}
+
+QString TSearch_dialog::Dropped_text() const {
+  const TSearch_constraints& limits = Settings.Constraints;
+  const QLocale locale;
+  const auto figure = [&locale](float value) {
+    return locale.toString(static_cast<double>(value), 'g', 6);
+  };
+  const QString phrases[Constraint_count] = {
+      tr("вне заполнения окна %1 … %2").arg(figure(limits.Fill_min), figure(limits.Fill_max)),
+      tr("с КПД ниже %1 %").arg(figure(limits.Efficiency_min.value_or(0))),
+      tr("с массой магнитопровода больше %1 г").arg(figure(limits.Core_mass_max.value_or(0))),
+      tr("с напряжением выхода дальше ±%1 %").arg(figure(limits.Output_tolerance.value_or(0))),
+      tr("с запасом до насыщения меньше %1 %")
+          .arg(figure(limits.Saturation_margin_min.value_or(0))),
+      tr("с перегревом больше %1 К или тепловым разгоном")
+          .arg(figure(limits.Temperature_rise_max.value_or(0)))};
+  QStringList parts;
+  const auto add = [&](std::size_t count, const QString& phrase) {
+    if (count > 0) parts << locale.toString(static_cast<qulonglong>(count)) + " " + phrase;
+  };
+  add(Found.Failed, tr("с сообщением об ошибке"));
+  for (int c = 0; c < Constraint_count; ++c)
+    add(Found.Missed[static_cast<std::size_t>(c)], phrases[c]);
+  if (parts.isEmpty()) return tr("Отброшенных вариантов нет.");
+  return tr("Отброшено: %1.").arg(parts.join(", "));
 }
 
 void TSearch_dialog::Fill_table() {
@@ -457,13 +538,18 @@ void TSearch_dialog::Fill_table() {
     Table->setItem(row, Column_model_core_loss, number(rounded(c.Model_core_loss, 3)));
     Table->setItem(row, Column_peak_induction, number(rounded(c.Peak_induction, 4)));
     Table->setItem(row, Column_saturation_margin, number(rounded(c.Saturation_margin, 1)));
+    Table->setItem(row, Column_rise, number(rounded(c.Temperature_rise, 1)));
+    Table->setItem(row, Column_hot_total_loss, number(rounded(c.Hot_total_loss, 3)));
+    Table->setItem(row, Column_hot_efficiency, number(rounded(c.Hot_efficiency, 2)));
+    Table->setItem(row, Column_leakage, number(rounded(c.Leakage_inductance, 3)));
   }
   // The induction when it was varied or assessed, the model's figures with
   // a material.
   const bool model = Settings.Material.has_value();
   Table->setColumnHidden(Column_induction, !model && Settings.Space.Inductions.empty());
   for (const int column : {Column_model_efficiency, Column_model_total_loss, Column_model_core_loss,
-                           Column_peak_induction, Column_saturation_margin})
+                           Column_peak_induction, Column_saturation_margin, Column_rise,
+                           Column_hot_total_loss, Column_hot_efficiency, Column_leakage})
     Table->setColumnHidden(column, !model);
   Table->setSortingEnabled(true);
   Table->sortItems(Column_place, Qt::AscendingOrder);

@@ -53,6 +53,10 @@ class TSearch_dialog : public QDialog {
   TExplore_material_fields* Material_fields = nullptr;
   QCheckBox* Saturation_box = nullptr;
   QDoubleSpinBox* Saturation_margin = nullptr;
+  QCheckBox* Rise_box = nullptr;  // with a material: the temperature rise at most
+  QDoubleSpinBox* Rise_max = nullptr;
+  QCheckBox* Settled_box = nullptr;  // with a material: the core at its settled temperature
+  QDoubleSpinBox* Ambient = nullptr;
   QDoubleSpinBox* Fill_min = nullptr;
   QDoubleSpinBox* Fill_max = nullptr;
   QCheckBox* Efficiency_box = nullptr;
@@ -67,6 +71,7 @@ class TSearch_dialog : public QDialog {
   QPushButton* Cancel_button = nullptr;
   QProgressBar* Progress_bar = nullptr;
   QLabel* Speed_label = nullptr;
+  QLabel* Dropped_label = nullptr;  // why the candidates not kept were dropped
   QTableWidget* Table = nullptr;
 
   bool Running() const { return Worker != nullptr; }
@@ -74,6 +79,9 @@ class TSearch_dialog : public QDialog {
   // The settings of the search from the fields; false (with a message box)
   // when a field is wrong.
   bool Read_settings(TSearch_settings& settings);
+  // The counts of the candidates the last search dropped, and why (as
+  // korvellan-cli tells them).
+  QString Dropped_text() const;
 
  public slots:
   void Start();

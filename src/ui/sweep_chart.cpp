@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QLineSeries>
+#include <QLocale>
 #include <QPainter>
 #include <QScatterSeries>
 #include <QSvgGenerator>
@@ -31,7 +32,9 @@ const std::vector<TPlot_group>& Plot_groups() {
       {TSweep_chart::tr("Потери, Вт"),
        {Figure_total_loss, Figure_core_loss, Figure_copper_loss, Figure_eddy_loss},
        {TSweep_chart::tr("Полные"), TSweep_chart::tr("В магнитопроводе"),
-        TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")}},
+        TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")},
+       true,
+       TSweep_chart::tr("Вт")},
       {TSweep_chart::tr("Коэффициент заполнения окна"),
        {Figure_window_fill},
        {TSweep_chart::tr("Заполнение окна")}},
@@ -52,7 +55,9 @@ const std::vector<TPlot_group>& Plot_groups() {
        {Figure_count + Model_figure_total_loss, Figure_count + Model_figure_core_loss,
         Figure_copper_loss, Figure_eddy_loss},
        {TSweep_chart::tr("Полные"), TSweep_chart::tr("В магнитопроводе"),
-        TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")}},
+        TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")},
+       true,
+       TSweep_chart::tr("Вт")},
       {TSweep_chart::tr("КПД по модели материала, %"),
        {Figure_count + Model_figure_efficiency, Figure_efficiency},
        {TSweep_chart::tr("По модели материала"), TSweep_chart::tr("По удельным потерям расчёта")}},
@@ -62,6 +67,19 @@ const std::vector<TPlot_group>& Plot_groups() {
       {TSweep_chart::tr("Запас до насыщения, %"),
        {Figure_count + Model_figure_saturation_margin},
        {TSweep_chart::tr("Запас до насыщения")}},
+      {TSweep_chart::tr("Потери при установившейся температуре, Вт"),
+       {Figure_count + Model_figure_hot_total_loss, Figure_count + Model_figure_hot_core_loss,
+        Figure_count + Model_figure_hot_copper_loss, Figure_count + Model_figure_hot_eddy_loss},
+       {TSweep_chart::tr("Полные"), TSweep_chart::tr("В магнитопроводе"),
+        TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")},
+       true,
+       TSweep_chart::tr("Вт")},
+      {TSweep_chart::tr("Перегрев над окружающим воздухом, К"),
+       {Figure_count + Model_figure_temperature_rise},
+       {TSweep_chart::tr("Перегрев")}},
+      {TSweep_chart::tr("Индуктивность рассеяния первичной обмотки и выхода 1, мкГн"),
+       {Figure_count + Model_figure_leakage_inductance},
+       {TSweep_chart::tr("Индуктивность рассеяния")}},
   };
   return groups;
 }
@@ -85,6 +103,7 @@ void TSweep_chart::Show(const TSweep& sweep, const QString& x_title, int group_i
   }
   Series.assign(group.Figures.size(), {});
   Error_messages.clear();
+  Minimum = nullptr;
   chart->setTitle(group.Title);
 
   qreal low = std::numeric_limits<qreal>::infinity(), high = -low;
@@ -176,6 +195,35 @@ void TSweep_chart::Show(const TSweep& sweep, const QString& x_title, int group_i
   for (const auto& runs : Series)
     for (QLineSeries* series : runs) add(series);
   add(Errors);
+
+  // The least value of the first figure: a mark and its label.
+  if (group.Mark_minimum && !group.Figures.empty()) {
+    const auto figure = static_cast<std::size_t>(group.Figures.front());
+    const TSweep_point* least = nullptr;
+    for (const TSweep_point& point : sweep.Points) {
+      const float value = figure < point.Results.size() ? point.Results[figure] : NAN;
+      if (point.Completed && std::isfinite(value) && (!least || value < least->Results[figure]))
+        least = &point;
+    }
+    if (least) {
+      const QLocale locale;
+      Minimum = new QScatterSeries;
+      Minimum->setName(
+          tr("Наименьшие: %1 %2 при %3")
+              .arg(locale.toString(static_cast<double>(least->Results[figure]), 'g', 4), group.Unit,
+                   locale.toString(static_cast<double>(least->Value), 'g', 5)));
+      Minimum->setColor(Qt::black);
+      Minimum->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+      Minimum->setMarkerSize(11);
+      Minimum->append(least->Value, least->Results[figure]);
+      // The value beside the mark; the legend tells where it is.
+      Minimum->setPointLabelsFormat(
+          locale.toString(static_cast<double>(least->Results[figure]), 'g', 4) + " " + group.Unit);
+      Minimum->setPointLabelsVisible(true);
+      Minimum->setPointLabelsClipping(false);
+      add(Minimum);
+    }
+  }
 
   // One legend entry per figure, one for the error marks if there are any.
   for (const auto& runs : Series)

@@ -19,12 +19,18 @@ struct TPlot_group {
   QString Title;               // the chart's and the value axis's title
   std::vector<int> Figures;    // indices into the sweep's results (TFigure)
   std::vector<QString> Names;  // the legend name of each
+  // The least value of the first figure marked, with its value and the
+  // swept input's there as the mark's label (the total of a loss group).
+  bool Mark_minimum = false;
+  QString Unit;  // of the values, in the mark's label
 };
 
 // The groups offered to the user, in order: efficiency, losses, window fill,
 // primary current, Rac/Rdc, core mass, output deviation; then, for a sweep
 // with a material, the losses and efficiency by its model, the peak
-// induction and the saturation margin.
+// induction, the saturation margin, the losses at the temperature the
+// transformer settles at, its temperature rise and the leakage inductance.
+// The loss groups mark the least total loss.
 const std::vector<TPlot_group>& Plot_groups();
 constexpr int Classic_plot_group_count = 7;
 
@@ -42,6 +48,9 @@ class TSweep_chart : public QChartView {
   // of completed points is one series.
   std::vector<QLineSeries*> Lines(int line) const;
   QScatterSeries* Error_marks() const { return Errors; }
+  // The mark of the least value of a group that marks it (nullptr when it
+  // does not, or no point completed); its name is its label.
+  QScatterSeries* Minimum_mark() const { return Minimum; }
   // The message of the error mark at the swept value x (empty if none).
   QString Message_at(qreal x) const;
   // The message of the error mark under a point of the view (empty if none).
@@ -58,6 +67,7 @@ class TSweep_chart : public QChartView {
   const TSweep* Sweep = nullptr;
   std::vector<std::vector<QLineSeries*>> Series;  // per figure of the group
   QScatterSeries* Errors = nullptr;
+  QScatterSeries* Minimum = nullptr;
   std::vector<std::pair<qreal, QString>> Error_messages;
 };
 

@@ -187,6 +187,162 @@ TEST(Explore_material, InductionAxisAndSaturationMarginConstraint) {
   EXPECT_TRUE(Run_search(settings, unassessed_progress, 1).Best.empty());
 }
 
+// A search whose core settles at its thermal point: every candidate's
+// figures are those of the single design's assessment without a core
+// temperature, to the last bit of the stored figure (the model's at the
+// settled temperature, the temperature rise, the losses at it).
+TEST(Explore_material, ThermalCandidateFiguresEqualTheSingleDesignAssessment) {
+  TSearch_settings settings;
+  settings.Base = Example_design(Mid_frequency_example);
+  const std::vector<TSearch_core> cores = Search_cores(Catalogue());
+  for (const TSearch_core& core : cores)
+    if (core.Dimensions[0] >= 30 && settings.Space.Cores.size() < 6)
+      settings.Space.Cores.push_back(core);
+  settings.Space.Frequencies = {25, 100, 400};
+  settings.Space.Converters = {Half_bridge, Centre_tapped};
+  settings.Space.Inductions = {0.1f, 0.3f};
+  int compared = 0, runaways = 0;
+  for (const double ambient : {25.0, 40.0}) {
+    settings.Material = TSearch_material{N87(), 100, std::nullopt, true, ambient};
+    const TSearch_context context = Search_context_of(settings);
+    TOutcome outcome;
+    for (std::size_t index = 0; index < Candidate_count(settings.Space); ++index) {
+      TCandidate candidate;
+      if (!Evaluate_candidate(settings, context, index, candidate, outcome)) continue;
+      const TDesign design = Design_of_candidate(settings, candidate);
+      const TCatalogue_core* core =
+          Core_with_dimensions(Catalogue(), design.Shape, design.Dimensions());
+      TAssessment_conditions conditions;
+      conditions.Ambient = ambient;
+      const TAssessment single = Assess(design, Calculate(design), N87(), conditions,
+                                        core ? core->Datasheet : std::nullopt);
+      ASSERT_TRUE(single.Thermal && single.Core_loss && single.Efficiency) << index;
+      EXPECT_TRUE(candidate.Thermal);
+      EXPECT_EQ(candidate.Runaway, single.Thermal->Runaway) << index;
+      EXPECT_EQ(candidate.Core_temperature, static_cast<float>(single.Core_temperature)) << index;
+      EXPECT_EQ(candidate.Peak_induction, static_cast<float>(single.Peak_induction)) << index;
+      EXPECT_EQ(candidate.Saturation_margin, static_cast<float>(single.Saturation_margin)) << index;
+      EXPECT_EQ(candidate.Model_core_loss, static_cast<float>(*single.Core_loss)) << index;
+      EXPECT_EQ(candidate.Model_efficiency, static_cast<float>(*single.Efficiency)) << index;
+      if (single.Thermal->Runaway) {
+        ++runaways;
+        EXPECT_TRUE(std::isnan(candidate.Temperature_rise));
+        EXPECT_EQ(Ranked_temperature_rise(candidate), INFINITY);
+        continue;
+      }
+      const TThermal_point& point = *single.Thermal;
+      EXPECT_EQ(candidate.Temperature_rise, static_cast<float>(point.Rise)) << index;
+      EXPECT_EQ(candidate.Hot_core_loss, static_cast<float>(point.Losses.Core)) << index;
+      EXPECT_EQ(candidate.Hot_copper_loss, static_cast<float>(point.Losses.Copper)) << index;
+      EXPECT_EQ(candidate.Hot_eddy_loss, static_cast<float>(point.Losses.Eddy)) << index;
+      EXPECT_EQ(candidate.Hot_total_loss, static_cast<float>(point.Losses.Total())) << index;
+      EXPECT_EQ(candidate.Hot_efficiency, static_cast<float>(*single.Efficiency_at_temperature))
+          << index;
+      EXPECT_TRUE(single.Core_temperature_computed);
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 60);
+  EXPECT_GT(runaways, 0);  // the small cores at the low frequency and high induction
+}
+
+// The search of the mid example with N87 over 20 ... 500 kHz and the
+// induction 0.05 ... 0.3 T, the core settling at its thermal point and at
+// most 40 K above 40 deg C: whatever the objective, the best candidates lie
+// inside the frequency range, not at its top; each is within the limit, and
+// the candidates over it are counted.
+TEST(Explore_material, ThermalSearchOfTheMidExampleKeepsInsideTheFrequencyRange) {
+  TSearch_settings settings;
+  settings.Base = Example_design(Mid_frequency_example);
+  settings.Space.Frequencies = Range_values({20, 500, 25, true});
+  settings.Space.Inductions = Range_values({0.05f, 0.3f, 6, false});
+  settings.Material = TSearch_material{N87(), 100, std::nullopt, true, 40};
+  settings.Constraints.Temperature_rise_max = 40;
+  settings.Top = 5;
+  for (const TObjective objective :
+       {TObjective::Temperature_rise, TObjective::Total_loss, TObjective::Efficiency}) {
+    settings.Objective = objective;
+    TProgress progress;
+    const TSearch_result result = Run_search(settings, progress, 2);
+    ASSERT_EQ(result.Best.size(), 5u) << Objective_name(objective);
+    for (const TCandidate& c : result.Best) {
+      EXPECT_GT(c.Frequency_kHz, 20.0f) << Objective_name(objective);
+      EXPECT_LT(c.Frequency_kHz, 400.0f) << Objective_name(objective);
+      EXPECT_LE(c.Temperature_rise, 40.0f);
+      EXPECT_FALSE(c.Runaway);
+    }
+    for (std::size_t i = 1; i < result.Best.size(); ++i)
+      EXPECT_TRUE(Ranks_before(result.Best[i - 1], result.Best[i], objective));
+    EXPECT_GT(result.Missed[Constraint_temperature_rise], 0u);
+  }
+}
+
+// The temperature-rise limit drops and counts exactly the candidates over
+// it (a thermal runaway among them) of those within the other constraints.
+TEST(Explore_material, TemperatureRiseLimitCountsWhatItDrops) {
+  TSearch_settings settings;
+  settings.Base = Example_design(Mid_frequency_example);
+  settings.Space.Frequencies = Range_values({20, 500, 13, true});
+  settings.Space.Inductions = {0.1f, 0.2f, 0.3f};
+  settings.Material = TSearch_material{N87(), 100, std::nullopt, true, 40};
+  settings.Constraints.Fill_max = 0.5f;
+  settings.Top = Search_top_max;
+  TProgress all_progress;
+  const TSearch_result all = Run_search(settings, all_progress, 2);
+  std::size_t over = 0;
+  for (const TCandidate& c : all.Best) over += !(Ranked_temperature_rise(c) <= 30);
+  ASSERT_GT(over, 0u);
+  ASSERT_LT(over, all.Best.size());
+  settings.Constraints.Temperature_rise_max = 30;
+  TProgress progress;
+  const TSearch_result kept = Run_search(settings, progress, 2);
+  EXPECT_EQ(kept.Missed[Constraint_temperature_rise], over);
+  EXPECT_EQ(kept.Missed[Constraint_window_fill], all.Missed[Constraint_window_fill]);
+  EXPECT_EQ(kept.Met, all.Met - over);
+  for (const TCandidate& c : kept.Best) EXPECT_LE(c.Temperature_rise, 30.0f);
+}
+
+// Once its list is full a search skips the thermal point of a candidate
+// whose least possible loss already ranks it out: the best it keeps are the
+// ones of the search that seeks every thermal point (a rise limit no
+// candidate reaches but a runaway makes it seek them all), to the bit, for a
+// small and a
+// full list, with the model's and the calculation's core loss.
+TEST(Explore_material, SkippingHopelessThermalPointsKeepsTheSameBest) {
+  TSearch_settings settings;
+  settings.Base = Example_design(Mid_frequency_example);
+  for (const TSearch_core& core : Search_cores(Catalogue()))
+    if (core.Dimensions[0] >= 30 && settings.Space.Cores.size() < 8)
+      settings.Space.Cores.push_back(core);
+  settings.Space.Frequencies = Range_values({20, 500, 9, true});
+  settings.Space.Inductions = {0.1f, 0.2f};
+  TFerrite_material without_model = N87();
+  without_model.Loss.reset();
+  for (const TFerrite_material& material : {N87(), without_model})
+    for (const bool settled : {true, false})
+      for (const TObjective objective : {TObjective::Efficiency, TObjective::Total_loss})
+        for (const std::size_t top : {std::size_t{3}, std::size_t{20}}) {
+          SCOPED_TRACE(std::string(Objective_name(objective)) + " top " + std::to_string(top) +
+                       (settled ? " settled" : " at 100") + (material.Loss ? "" : " no model"));
+          settings.Material = TSearch_material{material, 100, std::nullopt, settled, 40};
+          settings.Objective = objective;
+          settings.Top = top;
+          settings.Constraints.Temperature_rise_max.reset();
+          TProgress skipping_progress;
+          const TSearch_result skipping = Run_search(settings, skipping_progress, 2);
+          settings.Constraints.Temperature_rise_max = 1e9f;
+          TProgress every_progress;
+          const TSearch_result every = Run_search(settings, every_progress, 2);
+          // The limit drops only thermal runaways.
+          EXPECT_EQ(skipping.Met, every.Met + every.Missed[Constraint_temperature_rise]);
+          ASSERT_EQ(skipping.Best.size(), every.Best.size());
+          for (std::size_t i = 0; i < every.Best.size(); ++i) {
+            EXPECT_EQ(skipping.Best[i].Index, every.Best[i].Index) << i;
+            EXPECT_EQ(skipping.Best[i].Hot_total_loss, every.Best[i].Hot_total_loss) << i;
+          }
+        }
+}
+
 // Without a material the sweep and the search write what they always wrote.
 TEST(Explore_material, WithoutAMaterialTheColumnsAreTheClassicOnes) {
   TProgress progress;

@@ -90,9 +90,66 @@ TEST(Search_ranking, Constraints) {
 
 TEST(Search_ranking, ObjectiveNamesReadBack) {
   for (const TObjective objective :
-       {TObjective::Efficiency, TObjective::Total_loss, TObjective::Core_mass})
+       {TObjective::Efficiency, TObjective::Total_loss, TObjective::Core_mass,
+        TObjective::Temperature_rise, TObjective::Core_volume})
     EXPECT_EQ(Objective_from_name(Objective_name(objective)), objective);
+  EXPECT_EQ(Objective_name(TObjective::Temperature_rise), "temperature-rise");
+  EXPECT_EQ(Objective_name(TObjective::Core_volume), "core-volume");
   EXPECT_FALSE(Objective_from_name("speed"));
+}
+
+// Four candidates assessed with a material, each best by one objective and
+// worse by the others; a thermal runaway ranks last by the rise, the
+// efficiency and the loss at temperature; a material's density gives the
+// mass. Each objective puts its own candidate first.
+TEST(Search_ranking, EachObjectiveRanksByItsFigure) {
+  const auto assessed = [](std::size_t index, float rise, float hot_loss, float hot_efficiency,
+                           float volume, float mass) {
+    TCandidate c = Candidate(index, 90, 99, 999);  // the calculation's figures: not ranked by
+    c.Thermal = true;
+    c.Temperature_rise = rise;
+    c.Hot_total_loss = hot_loss;
+    c.Hot_efficiency = hot_efficiency;
+    c.Core_volume = volume;
+    c.Model_core_mass = mass;
+    return c;
+  };
+  std::vector<TCandidate> all = {
+      assessed(0, 20, 5, 97, 30, 150),  // coolest
+      assessed(1, 35, 3, 98, 25, 125),  // least loss and most efficient
+      assessed(2, 38, 6, 96, 10, 50),   // smallest and lightest
+      assessed(3, 30, 4, 95, 20, 40),   // lightest by the density (same volume would be 100)
+  };
+  TCandidate runaway = assessed(4, NAN, NAN, NAN, 5, 25);
+  runaway.Runaway = true;
+  all.push_back(runaway);
+  const struct {
+    TObjective Objective;
+    std::vector<std::size_t> Order;
+  } cases[] = {
+      {TObjective::Temperature_rise, {0, 3, 1, 2, 4}}, {TObjective::Total_loss, {1, 3, 0, 2, 4}},
+      {TObjective::Efficiency, {1, 0, 2, 3, 4}},       {TObjective::Core_volume, {4, 2, 3, 1, 0}},
+      {TObjective::Core_mass, {4, 3, 2, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    TTop_list top(all.size(), c.Objective);
+    for (const TCandidate& candidate : all) top.Offer(candidate);
+    std::vector<std::size_t> order;
+    for (const TCandidate& candidate : top.Sorted()) order.push_back(candidate.Index);
+    EXPECT_EQ(order, c.Order) << Objective_name(c.Objective);
+  }
+  // A figure not known (no material: no thermal point) ranks after every
+  // known one, whichever way the objective counts.
+  TCandidate unknown = Candidate(9, 99, 1, 1);
+  EXPECT_TRUE(Ranks_before(all[2], unknown, TObjective::Temperature_rise));
+  EXPECT_FALSE(Ranks_before(unknown, all[2], TObjective::Temperature_rise));
+  // The rise limit drops the runaway and the candidates above it.
+  TSearch_constraints limits;
+  limits.Temperature_rise_max = 34;
+  std::vector<std::size_t> kept;
+  for (const TCandidate& candidate : all)
+    if (Meets(candidate, limits)) kept.push_back(candidate.Index);
+  EXPECT_EQ(kept, (std::vector<std::size_t>{0, 3}));
 }
 
 TEST(Csv_table, QuotesOnlyWhatMustBeQuoted) {

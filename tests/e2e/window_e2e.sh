@@ -289,6 +289,20 @@ for dialog in 'График:Cyrillic_ghe:5:sweep-dialog-material' 'Подбор:
   sleep 3
   dialog_opens_and_closes "$title" "$shot"
 done
+# The sweep with that ferrite once more, its plot turned (Tab past the core
+# temperature to «Показать», End and two up) to the losses where the
+# transformer settles: core, copper and eddy loss, the least total marked.
+menu_to_window 'График' Cyrillic_io Cyrillic_ghe
+focus_window 'График' >/dev/null
+for _ in $(seq 5); do xdotool key Tab; sleep 0.1; done
+sleep 0.3
+xdotool key Down
+sleep 0.3
+xdotool key Return
+sleep 3
+for key in Tab Tab End Up Up; do xdotool key "$key"; sleep 0.3; done
+sleep 1
+dialog_opens_and_closes 'График' sweep-dialog-settled-losses
 menu_to_window 'Материалы' Cyrillic_tse Cyrillic_em
 dialog_opens_and_closes 'Материалы' material-dialog
 press ctrl+F1

@@ -126,6 +126,27 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     dialog.Group_box->setCurrentIndex(Classic_plot_group_count);
     QVERIFY(!dialog.Chart->Lines(1).empty());
     QVERIFY(dialog.Chart->Lines(1).front()->count() >= 3);
+    // The losses where the transformer settles: core, copper and eddy-current
+    // loss against the frequency, the least total marked with its label, at a
+    // point inside the range.
+    const auto settled =
+        std::find_if(Plot_groups().begin(), Plot_groups().end(), [](const TPlot_group& group) {
+          return group.Figures.front() == Figure_count + Model_figure_hot_total_loss;
+        });
+    QVERIFY(settled != Plot_groups().end());
+    dialog.Group_box->setCurrentIndex(static_cast<int>(settled - Plot_groups().begin()));
+    for (int line = 0; line < 4; ++line) QVERIFY(!dialog.Chart->Lines(line).empty());
+    QScatterSeries* least = dialog.Chart->Minimum_mark();
+    QVERIFY(least);
+    QCOMPARE(least->count(), 1);
+    float lowest = INFINITY;
+    for (const TSweep_point& point : dialog.Sweep().Points)
+      if (point.Completed)
+        lowest = std::min(lowest, point.Results[Figure_count + Model_figure_hot_total_loss]);
+    QCOMPARE(least->at(0).y(), static_cast<double>(lowest));
+    QVERIFY(least->at(0).x() > 20 && least->at(0).x() < 500);
+    QVERIFY(least->pointLabelsVisible());
+    QVERIFY(least->name().contains(QLocale().toString(least->at(0).x(), 'g', 5)));
 
     // Back to none: the next sweep is the classic one, its groups too.
     dialog.Material_fields->Material_box->setCurrentIndex(0);
@@ -169,14 +190,45 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     for (std::size_t i = 0; i < found.Best.size(); ++i) {
       QVERIFY(found.Best[i].Model_loss);
       QVERIFY(found.Best[i].Saturation_margin >= 40);
-      if (i > 0) QVERIFY(found.Best[i - 1].Model_efficiency >= found.Best[i].Model_efficiency);
+      // By the efficiency where the transformer settles.
+      if (i > 0) QVERIFY(Ranked_efficiency(found.Best[i - 1]) >= Ranked_efficiency(found.Best[i]));
     }
     QVERIFY(found.Best.front().Frequency_kHz < 500);
     // The model's columns are shown with a material, hidden without.
     const int columns = dialog.Table->columnCount();
     QVERIFY(!dialog.Table->isColumnHidden(columns - 1));
-    QCOMPARE(dialog.Table->item(0, columns - 1)->data(Qt::DisplayRole).toDouble(),
+    QCOMPARE(dialog.Table->item(0, columns - 5)->data(Qt::DisplayRole).toDouble(),
              std::round(static_cast<double>(found.Best.front().Saturation_margin) * 10) / 10);
+    QCOMPARE(dialog.Table->item(0, columns - 4)->data(Qt::DisplayRole).toDouble(),
+             std::round(static_cast<double>(found.Best.front().Temperature_rise) * 10) / 10);
+    // Why the others were dropped, a count per constraint.
+    QVERIFY(dialog.Dropped_label->text().contains(
+        QLocale().toString(static_cast<qulonglong>(found.Missed[Constraint_saturation_margin])) +
+        " с запасом до насыщения меньше 40 %"));
+
+    // The coolest within 30 K: ranked by the rise, each within it, the ones
+    // over it counted.
+    const int rise_objective =
+        dialog.Objective_box->findData(static_cast<int>(TObjective::Temperature_rise));
+    QVERIFY(rise_objective >= 0);
+    dialog.Objective_box->setCurrentIndex(rise_objective);
+    QVERIFY(dialog.Rise_box->isEnabled());
+    dialog.Rise_box->setChecked(true);
+    dialog.Rise_max->setValue(30);
+    dialog.Start();
+    QTRY_VERIFY(!dialog.Running());
+    const TSearch_result& coolest = dialog.Result();
+    QVERIFY(!coolest.Best.empty());
+    QVERIFY(coolest.Missed[Constraint_temperature_rise] > 0);
+    for (std::size_t i = 0; i < coolest.Best.size(); ++i) {
+      QVERIFY(coolest.Best[i].Temperature_rise <= 30);
+      if (i > 0) QVERIFY(coolest.Best[i - 1].Temperature_rise <= coolest.Best[i].Temperature_rise);
+    }
+    QVERIFY(dialog.Dropped_label->text().contains(
+        QLocale().toString(static_cast<qulonglong>(coolest.Missed[Constraint_temperature_rise])) +
+        " с перегревом больше 30 К"));
+    dialog.Rise_box->setChecked(false);
+    dialog.Objective_box->setCurrentIndex(0);
 
     // An induction range that is no range is refused with a message.
     dialog.Induction_to->setText("x");
