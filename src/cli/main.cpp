@@ -37,6 +37,7 @@
 #include "cli/catalogue_cli.h"
 #include "cli/json_number.h"
 #include "cli/material_cli.h"
+#include "cli/result_json.h"
 #include "cli/terminal_text.h"
 #include "design/messenger.h"
 #include "design/quoted_text.h"
@@ -343,10 +344,6 @@ void Apply(TMain_form& form, const TDesign_setting& setting, char decimal_separa
   }
 }
 
-nlohmann::json Quantity(float value, std::string_view unit) {
-  return {{"value", Json_number(value)}, {"unit", unit}};
-}
-
 constexpr std::string_view Stage_names[] = {"inputs", "constant_data", "draft", "final", "checks",
                                             "done"};
 
@@ -370,18 +367,11 @@ nlohmann::json Summary(const TMain_form& form, const TConsole_messenger& messeng
                         {"severity", message.Severity == TSeverity::Error ? "error" : "warning"},
                         {"text", message.Text},
                         {"ended_command", message.Ended_command}});
-  nlohmann::json quantities = nlohmann::json::object();
-  for (int s = 0; s < Scalar_count; ++s) {
-    const TQuantity_info& info = Scalar_info(static_cast<TScalar>(s));
-    quantities[std::string(info.Name)] = Quantity(outcome.Value(static_cast<TScalar>(s)), info.Unit);
-  }
+  const nlohmann::json quantities = Design_quantities_json(nullptr, outcome);
   nlohmann::json windings = nlohmann::json::array();
   for (int w = 0; w <= Output_count; ++w) {
     const TWinding_outcome& winding = outcome.Winding(w);
-    nlohmann::json winding_quantities = nlohmann::json::object();
-    for (const TWinding_quantity& quantity : Winding_quantities())
-      winding_quantities[std::string(quantity.Name)] =
-          Quantity(winding.*(quantity.Member), quantity.Unit);
+    const nlohmann::json winding_quantities = Winding_quantities_json(nullptr, outcome, w);
     nlohmann::json layers = nlohmann::json::array();
     for (const float turns : outcome.Layers_of(w)) layers.push_back(Json_number(turns));
     windings.push_back({{"winding", w},
@@ -420,10 +410,8 @@ nlohmann::json Summary(const TMain_form& form, const TConsole_messenger& messeng
 // The assessment with a named material: its quantities by name with units
 // (numbers as floats, like the calculation's), the source of Ae, le, Ve and
 // its messages.
-nlohmann::json Assessment_json(const TAssessment& assessment) {
-  nlohmann::json quantities = nlohmann::json::object();
-  for (const TAssessed_quantity& quantity : assessment.Quantities())
-    quantities[std::string(quantity.Name)] = Quantity(static_cast<float>(quantity.Value), quantity.Unit);
+nlohmann::json Assessment_json(const TAssessment& assessment, const TOutcome& outcome) {
+  const nlohmann::json quantities = Assessed_quantities_json(nullptr, outcome, assessment);
   nlohmann::json messages = nlohmann::json::array();
   for (const TAssessment_message& message : assessment.Messages)
     messages.push_back({{"id", message.Name()},
@@ -696,7 +684,7 @@ int Run(const TOptions& options) {
 
   if (options.Json) {
     nlohmann::json summary = Summary(form, messenger, outcome, calculated, decimal_separator);
-    if (assessment) summary["assessment"] = Assessment_json(*assessment);
+    if (assessment) summary["assessment"] = Assessment_json(*assessment, outcome);
     Print(summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
   } else if (!options.Report && calculated) {
     Print(Text_summary(form, outcome, as_built, assessment ? &*assessment : nullptr));

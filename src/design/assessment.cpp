@@ -215,33 +215,4 @@ TAssessment Assess(const TDesign& design, const TOutcome& outcome, const TFerrit
   return a;
 }
 
-std::vector<TAssessed_quantity> TAssessment::Quantities() const {
-  std::vector<TAssessed_quantity> q{{"core_temperature", "degC", Core_temperature},
-                                    {"effective_area", "mm2", Effective.Area},
-                                    {"effective_length", "mm", Effective.Length},
-                                    {"effective_volume", "mm3", Effective.Volume},
-                                    {"saturation_induction", "T", Saturation}};
-  if (Induction_known) {
-    q.push_back({"peak_induction", "T", Peak_induction});
-    if (Saturation > 0) {
-      q.push_back({"saturation_share", "%", Saturation_share});
-      q.push_back({"saturation_margin", "%", Saturation_margin});
-    }
-  }
-  if (Loss_density) q.push_back({"core_loss_density", "kW/m3", *Loss_density});
-  if (Core_loss) q.push_back({"core_loss", "W", *Core_loss});
-  if (Efficiency) q.push_back({"efficiency", "%", *Efficiency});
-  if (Window) {
-    q.push_back({"window_area", "mm2", Window->Window_area});
-    q.push_back({"insulation_area", "mm2", Window->Insulation_area});
-    q.push_back({"winding_area", "mm2", Window->Winding_area});
-    q.push_back({"window_taken_share", "", Window->Taken_share()});
-    q.push_back({"copper_area", "mm2", Window->Copper_area});
-    q.push_back({"copper_fill", "", Window->Copper_fill()});
-    q.push_back({"build_depth", "mm", Window->Build_depth});
-  }
-  if (Classic_fill) q.push_back({"classic_fill_factor", "", *Classic_fill});
-  return q;
-}
-
 }  // namespace korvellan

@@ -58,13 +58,6 @@ struct TAssessment_message {
   std::string Text(TLanguage language = TLanguage::Russian) const;
 };
 
-// A quantity of the assessment by name with its unit.
-struct TAssessed_quantity {
-  std::string_view Name;
-  std::string_view Unit;
-  double Value = 0;
-};
-
 struct TAssessment {
   std::string Material;
   double Core_temperature = Default_core_temperature;  // deg C
@@ -84,9 +77,8 @@ struct TAssessment {
   std::optional<TWindow_use> Window;   // the window as built
   std::optional<double> Classic_fill;  // the calculation's window fill factor
   std::vector<TAssessment_message> Messages;
-
-  // Every known quantity by name with its unit, in a fixed order.
-  std::vector<TAssessed_quantity> Quantities() const;
+  // Its quantities by name with their units, captions and groups are
+  // entries of the result table (design/quantity_table.h).
 };
 
 // The assessment of the design and its outcome with the material at the core

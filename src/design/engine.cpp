@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "design/engine.h"
 
+#include <stdexcept>
+
 #include "design/arithmetic.h"
 #include "design/calculation.h"
+#include "design/quantity_table.h"
 
 namespace korvellan {
 
@@ -51,74 +54,32 @@ constexpr std::array<TInput_info, Edit_count> Inputs = {{
 constexpr std::string_view Converter_names[] = {"half-bridge", "full-bridge", "centre-tapped"};
 constexpr std::string_view Core_shape_names[] = {"toroidal", "etd", "e", "u", "pot"};
 
-constexpr TQuantity_info Scalars[] = {
-    {"core_area", "cm2", false, 0},
-    {"window_area", "cm2", false, 0},
-    {"path_length", "cm", false, 0},
-    {"core_volume", "cm3", false, 0},
-    {"core_mass", "g", false, 0},
-    {"duty_factor", "", false, 0},
-    {"period", "us", false, 0},
-    {"pulse_duration", "us", false, 0},
-    {"form_factor", "", false, 0},
-    {"skin_depth", "mm", false, 0},
-    {"field_strength", "A/m", false, 0},
-    {"load_power_amplitude", "W", false, 0},
-    {"load_power_effective", "W", false, 0},
-    {"input_power_amplitude", "W", false, 0},
-    {"primary_voltage_max", "V", false, 0},
-    {"primary_voltage_min", "V", false, 0},
-    {"primary_voltage_eff_max", "V", false, 0},
-    {"primary_current_max", "A", false, 0},
-    {"primary_current_eff_max", "A", false, 0},
-    {"primary_current_rect_max", "A", false, 0},
-    {"primary_current_magn_max", "A", false, 0},
-    {"draft_efficiency", "", false, 0},
-    {"draft_current_density", "A/mm2", false, 0},
-    {"current_density", "A/mm2", false, 0},
-    {"total_layers", "", false, 0},
-    {"total_copper_loss", "W", false, 0},
-    {"total_eddy_loss", "W", false, 0},
-    {"core_loss", "W", false, 0},
-    {"build_area", "mm2", false, 0},
-    {"window_fill_area", "cm2", false, 0},
-    {"window_fill_factor", "", false, 0},
-    {"efficiency", "%", false, 0},
-};
-static_assert(std::size(Scalars) == Scalar_count, "one entry for each scalar");
+// The typed quantities of the result table: the scalars in TScalar order,
+// then the members of a winding's outcome in the table's order.
+std::vector<TWinding_quantity> Make_winding_quantities() {
+  std::vector<TWinding_quantity> quantities;
+  for (const TResult_entry& entry : Result_entries())
+    if (entry.Member) quantities.push_back({entry.Key, entry.Unit, entry.Member});
+  return quantities;
+}
 
-constexpr TWinding_quantity Winding_members[] = {
-    {"turns", "", &TWinding_outcome::Turns},
-    {"strands", "", &TWinding_outcome::Strands},
-    {"strand_diameter", "mm", &TWinding_outcome::Strand_diameter},
-    {"bundle_diameter", "mm", &TWinding_outcome::Bundle_diameter},
-    {"insulation_before", "mm", &TWinding_outcome::Insulation_before},
-    {"interlayer_insulation", "mm", &TWinding_outcome::Interlayer_insulation},
-    {"layers", "", &TWinding_outcome::Layers},
-    {"build_before", "mm", &TWinding_outcome::Build_before},
-    {"build_after", "mm", &TWinding_outcome::Build_after},
-    {"wire_length", "m", &TWinding_outcome::Wire_length},
-    {"resistance", "ohm", &TWinding_outcome::Resistance},
-    {"proximity_factor", "", &TWinding_outcome::Proximity_factor},
-    {"copper_loss", "W", &TWinding_outcome::Copper_loss},
-    {"eddy_loss", "W", &TWinding_outcome::Eddy_loss},
-    {"inductance", "mH", &TWinding_outcome::Inductance},
-    {"copper_area", "mm2", &TWinding_outcome::Copper_area},
-    {"voltage_amplitude", "V", &TWinding_outcome::Voltage_amplitude},
-    {"voltage_effective", "V", &TWinding_outcome::Voltage_effective},
-    {"current_amplitude", "A", &TWinding_outcome::Current_amplitude},
-    {"current_effective", "A", &TWinding_outcome::Current_effective},
-};
+const std::vector<TWinding_quantity>& Winding_members() {
+  static const std::vector<TWinding_quantity> members = Make_winding_quantities();
+  return members;
+}
 
 std::vector<TQuantity_info> Make_quantity_catalogue() {
-  std::vector<TQuantity_info> catalogue;
-  for (int i = 0; i < Scalar_count; ++i) {
-    TQuantity_info info = Scalars[i];
-    info.Index = i;
-    catalogue.push_back(info);
-  }
-  for (int i = 0; i < static_cast<int>(std::size(Winding_members)); ++i)
-    catalogue.push_back({Winding_members[i].Name, Winding_members[i].Unit, true, i});
+  std::vector<TQuantity_info> catalogue(static_cast<std::size_t>(Scalar_count));
+  for (const TResult_entry& entry : Result_entries())
+    if (entry.Scalar != TScalar::Count) {
+      const int index = static_cast<int>(entry.Scalar);
+      catalogue[static_cast<std::size_t>(index)] = {entry.Key, entry.Unit, false, index};
+    }
+  for (const TQuantity_info& info : catalogue)
+    if (info.Name.empty()) throw std::logic_error("a scalar missing in the result table");
+  const std::vector<TWinding_quantity>& members = Winding_members();
+  for (std::size_t i = 0; i < members.size(); ++i)
+    catalogue.push_back({members[i].Name, members[i].Unit, true, static_cast<int>(i)});
   return catalogue;
 }
 
@@ -261,7 +222,7 @@ const TQuantity_info& Scalar_info(TScalar scalar) {
   return Quantity_catalogue()[static_cast<std::size_t>(scalar)];
 }
 
-std::span<const TWinding_quantity> Winding_quantities() { return Winding_members; }
+std::span<const TWinding_quantity> Winding_quantities() { return Winding_members(); }
 
 std::span<const float> TOutcome::Layers_of(int winding) const {
   const TWinding_outcome& w = Winding(winding);
@@ -275,7 +236,7 @@ std::optional<float> TOutcome::Value(std::string_view quantity_name, int winding
   if (!info) return std::nullopt;
   if (!info->Per_winding) return Scalars[static_cast<std::size_t>(info->Index)];
   if (winding < 0 || winding > Output_count) return std::nullopt;
-  return Winding(winding).*(Winding_members[info->Index].Member);
+  return Winding(winding).*(Winding_members()[static_cast<std::size_t>(info->Index)].Member);
 }
 
 const TMessage* TOutcome::Error() const {

@@ -124,6 +124,8 @@ struct TWinding_outcome {
 };
 
 // ---- quantity catalogue -----------------------------------------------------
+// The typed quantities of the outcome, named as the result table
+// (design/quantity_table.h) describes them.
 struct TQuantity_info {
   std::string_view Name;  // e.g. "core_area", "turns", "efficiency"
   std::string_view Unit;  // "cm2", "mm", "W", "mH", "%", "" for pure numbers

@@ -2,37 +2,46 @@
 #include "design/explore_figures.h"
 
 #include <cmath>
+#include <stdexcept>
 
-#include "design/as_built.h"
+#include "design/quantity_table.h"
 
 namespace korvellan {
+
+const std::array<TFigure_info, Figure_count>& Figure_catalogue() {
+  static const std::array<TFigure_info, Figure_count> figures = [] {
+    std::array<TFigure_info, Figure_count> list;
+    const std::span<const TResult_entry* const> columns = Sweep_columns();
+    for (int i = 0; i < Figure_count; ++i) {
+      const auto place = static_cast<std::size_t>(i);
+      if (place >= columns.size() || columns[place]->Sweep_column != i)
+        throw std::logic_error("a search figure missing among the sweep columns");
+      list[place] = {columns[place]->Column_name(), columns[place]->Unit};
+    }
+    return list;
+  }();
+  return figures;
+}
 
 TFigures Figures_of(const TDesign& design, const TOutcome& outcome) {
   TFigures figures;
   figures.fill(NAN);
   if (!outcome.Completed) return figures;
-  const float core = outcome.Value(TScalar::Core_loss);
-  const float copper = outcome.Value(TScalar::Total_copper_loss);
-  const float eddy = outcome.Value(TScalar::Total_eddy_loss);
-  figures[Figure_efficiency] = outcome.Value(TScalar::Efficiency);
-  figures[Figure_total_loss] =
-      static_cast<float>(static_cast<long double>(core) + copper + eddy);
-  figures[Figure_core_loss] = core;
-  figures[Figure_copper_loss] = copper;
-  figures[Figure_eddy_loss] = eddy;
-  figures[Figure_window_fill] = outcome.Value(TScalar::Window_fill_factor);
-  figures[Figure_primary_current] = outcome.Value(TScalar::Primary_current_max);
-  figures[Figure_rac_rdc] = outcome.Winding(0).Proximity_factor;
-  figures[Figure_core_mass] = outcome.Value(TScalar::Core_mass);
-  float deviation = 0;
-  for (int output = 1; output <= Output_count; ++output) {
-    if (!outcome.Winding(output).Present) continue;
-    const long double wanted = design[Edit_secondary_voltage + output - 1];
-    const long double built = As_built_voltage(outcome, output);
-    deviation = std::max(deviation, static_cast<float>(std::fabs(built - wanted) / wanted * 100));
-  }
-  figures[Figure_output_deviation] = deviation;
+  const std::span<const TResult_entry* const> columns = Sweep_columns();
+  const TResult_source source{outcome, &design};
+  for (std::size_t i = 0; i < figures.size(); ++i)
+    figures[i] = columns[i]->Value(source, columns[i]->Sweep_winding).value_or(NAN);
   return figures;
+}
+
+void Sweep_values(const TDesign& design, const TOutcome& outcome, const TAssessment* assessment,
+                  std::vector<float>& values) {
+  const std::span<const TResult_entry* const> columns = Sweep_columns(assessment != nullptr);
+  values.assign(columns.size(), NAN);
+  if (!outcome.Completed) return;
+  const TResult_source source{outcome, &design, assessment};
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    values[i] = columns[i]->Value(source, columns[i]->Sweep_winding).value_or(NAN);
 }
 
 }  // namespace korvellan

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of a calculated design that sweeps plot and the design search
-// ranks, each with a name and unit of its own.
+// ranks: the sweep columns of the result table.
 #pragma once
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "design/engine.h"
 
 namespace korvellan {
+
+struct TAssessment;
 
 enum TFigure {
   Figure_efficiency,
@@ -29,23 +32,20 @@ struct TFigure_info {
   std::string_view Unit;
 };
 
-inline constexpr std::array<TFigure_info, Figure_count> Figure_catalogue{{
-    {"efficiency", "%"},
-    {"total_loss", "W"},         // core, copper and eddy-current losses
-    {"core_loss", "W"},
-    {"copper_loss", "W"},
-    {"eddy_loss", "W"},
-    {"window_fill", ""},         // share of the window taken by copper and insulation
-    {"primary_current", "A"},    // largest amplitude of the full primary current
-    {"rac_rdc", ""},             // the primary's proximity factor Rac/Rdc
-    {"core_mass", "g"},
-    {"output_deviation", "%"},   // largest deviation of an output's built voltage
-}};
+// The figures' names and units: the first Figure_count sweep columns of the
+// result table (design/quantity_table.h), in TFigure order.
+const std::array<TFigure_info, Figure_count>& Figure_catalogue();
 
 using TFigures = std::array<float, Figure_count>;
 
 // The figures of a calculated design; NaN everywhere when its calculation
 // did not run to its end.
 TFigures Figures_of(const TDesign& design, const TOutcome& outcome);
+
+// The values of every sweep column of the result table (Sweep_columns), in
+// column order; NaN where not known and everywhere when the calculation did
+// not run to its end. With an assessment its columns too.
+void Sweep_values(const TDesign& design, const TOutcome& outcome, const TAssessment* assessment,
+                  std::vector<float>& values);
 
 }  // namespace korvellan

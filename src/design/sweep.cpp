@@ -5,6 +5,7 @@
 
 #include "design/csv_table.h"
 #include "design/explore_figures.h"
+#include "design/quantity_table.h"
 #include "design/value_range.h"
 
 namespace korvellan {
@@ -16,9 +17,9 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
   sweep.Input = std::string(info.Name);
   sweep.Input_unit = std::string(info.Unit);
   sweep.Logarithmic = range.Logarithmic;
-  for (const TFigure_info& figure : Figure_catalogue) {
-    sweep.Results.emplace_back(figure.Name);
-    sweep.Units.emplace_back(figure.Unit);
+  for (const TResult_entry* column : Sweep_columns()) {
+    sweep.Results.emplace_back(column->Column_name());
+    sweep.Units.emplace_back(column->Unit);
   }
   const std::vector<float> values = Range_values(range);
   sweep.Points.resize(values.size());
@@ -35,8 +36,7 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
         point.Message_id = std::string(error->Name());
         point.Message_text = error->Text(language);
       }
-      const TFigures figures = Figures_of(design, outcome);
-      point.Results.assign(figures.begin(), figures.end());
+      Sweep_values(design, outcome, nullptr, point.Results);
     }
   });
   for (std::size_t i = 0; i < values.size(); ++i) sweep.Points[i].Value = values[i];

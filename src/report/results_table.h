@@ -16,6 +16,8 @@
 
 namespace korvellan {
 
+struct TAssessment;
+
 constexpr int Table_value_columns = Output_count + 1;  // the primary, outputs 1 ... 7
 
 struct TTable_row {
@@ -35,9 +37,11 @@ struct TTable_group {
 using TResults_table = std::vector<TTable_group>;
 
 // The table of a completed calculation, numbers written with the decimal
-// separator given; empty for a calculation that did not complete.
+// separator given; empty for a calculation that did not complete. With the
+// assessment of a named material its group «Оценка» comes last.
 TResults_table Results_table_of(const TOutcome& outcome, const TAs_built& as_built,
-                                char decimal_separator, TLanguage language = TLanguage::Russian);
+                                char decimal_separator, TLanguage language = TLanguage::Russian,
+                                const TAssessment* assessment = nullptr);
 
 // A number as the table writes it: whole numbers as they are, other numbers
 // to four significant digits.
