@@ -101,7 +101,8 @@ constexpr std::string_view Help =
     "                     induction, the core loss by the material's loss model at\n"
     "                     the core's effective volume and the efficiency with it,\n"
     "                     and the window as built; the summary prints them, --json\n"
-    "                     adds them as \"assessment\", their messages follow the\n"
+    "                     adds them as \"assessment\", --html and --pdf as the\n"
+    "                     results table's last group, their messages follow the\n"
     "                     calculation's on stderr. The calculation and the exit\n"
     "                     status are the calculation's, unchanged.\n"
     "  --core-temperature T  the core temperature of the assessment, deg C\n"
@@ -662,7 +663,8 @@ int Run(const TOptions& options) {
   // The HTML and PDF reports; a file that cannot be written is reported like
   // the text report's.
   if (options.Html || options.Pdf) {
-    const THtml_report report = Html_report_of(form, decimal_separator);
+    const THtml_report report =
+        Html_report_of(form, decimal_separator, assessment ? &*assessment : nullptr);
     if (options.Html &&
         Write_file_safely(*options.Html, Html_report_text(report)) != TWrite_status::Written)
       unwritten("отчёт HTML", *options.Html, errno);

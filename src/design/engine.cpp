@@ -5,51 +5,45 @@
 
 #include "design/arithmetic.h"
 #include "design/calculation.h"
+#include "design/input_table.h"
 #include "design/quantity_table.h"
 
 namespace korvellan {
 
 namespace {
 
-constexpr std::array<TInput_info, Edit_count> Inputs = {{
-    {"supply_voltage_min", "V", -1},
-    {"supply_voltage_max", "V", -1},
-    {"saturation_voltage", "V", -1},
-    {"effective_induction", "T", -1},
-    {"effective_permeability", "", -1},
-    {"specific_core_loss", "W/kg", -1},
-    {"frequency_khz", "kHz", -1},
-    {"pulse_ratio", "", -1},
-    {"primary_strands", "", 0},
-    {"output1_strands", "", 1},
-    {"output2_strands", "", 2},
-    {"output3_strands", "", 3},
-    {"output4_strands", "", 4},
-    {"output5_strands", "", 5},
-    {"output6_strands", "", 6},
-    {"output7_strands", "", 7},
-    {"output1_voltage", "V", 1},
-    {"output2_voltage", "V", 2},
-    {"output3_voltage", "V", 3},
-    {"output4_voltage", "V", 4},
-    {"output5_voltage", "V", 5},
-    {"output6_voltage", "V", 6},
-    {"output7_voltage", "V", 7},
-    {"output1_current", "A", 1},
-    {"output2_current", "A", 2},
-    {"output3_current", "A", 3},
-    {"output4_current", "A", 4},
-    {"output5_current", "A", 5},
-    {"output6_current", "A", 6},
-    {"output7_current", "A", 7},
-    {"dim_a_mm", "mm", -1},
-    {"dim_b_mm", "mm", -1},
-    {"dim_c_mm", "mm", -1},
-    {"dim_d_mm", "mm", -1},
-    {"dim_e_mm", "mm", -1},
-    {"dim_f_mm", "mm", -1},
-    {"dim_g_mm", "mm", -1},
-}};
+// The input catalogue from the input table: a family's names with the
+// output's number or the dimension's letter.
+struct TInput_names {
+  std::array<std::string, Edit_count> Names;
+  std::array<TInput_info, Edit_count> Inputs{};
+};
+
+// Fills the catalogue in place: its views refer to its own names.
+void Fill_input_names(TInput_names& made) {
+  for (int edit = 0; edit < Edit_count; ++edit) {
+    int place = 0;
+    const TInput_entry& entry = Input_entry(edit, &place);
+    std::string name(entry.Stem);
+    int winding = entry.Winding;
+    if (entry.Family == TInput_family::Per_output) {
+      name = "output" + std::to_string(place + 1) + "_" + name;
+      winding += place;
+    } else if (entry.Family == TInput_family::Dimension) {
+      name[name.find('a')] = static_cast<char>('a' + place);
+    }
+    const auto i = static_cast<std::size_t>(edit);
+    made.Names[i] = std::move(name);
+    made.Inputs[i] = {made.Names[i], entry.Unit, winding};
+  }
+}
+
+const TInput_names& Input_names() {
+  static TInput_names names;
+  static const bool filled = (Fill_input_names(names), true);
+  (void)filled;
+  return names;
+}
 
 constexpr std::string_view Converter_names[] = {"half-bridge", "full-bridge", "centre-tapped"};
 constexpr std::string_view Core_shape_names[] = {"toroidal", "etd", "e", "u", "pot"};
@@ -172,11 +166,11 @@ void Fill_outcome(const TCalculation& c, TOutcome& o) {
 
 }  // namespace
 
-const std::array<TInput_info, Edit_count>& Input_catalogue() { return Inputs; }
+const std::array<TInput_info, Edit_count>& Input_catalogue() { return Input_names().Inputs; }
 
 std::optional<int> Input_index(std::string_view name) {
   for (int i = 0; i < Edit_count; ++i)
-    if (Inputs[static_cast<std::size_t>(i)].Name == name) return i;
+    if (Input_catalogue()[static_cast<std::size_t>(i)].Name == name) return i;
   // "EditN" with N from 0 to 36, written without leading zeros.
   constexpr std::string_view prefix = "Edit";
   if (name.substr(0, prefix.size()) != prefix) return std::nullopt;

@@ -142,7 +142,7 @@ std::vector<TReport_message> Report_messages(const TOutcome& outcome, const TAs_
   return messages;
 }
 
-THtml_report Html_report_of(const TMain_form& form, char decimal_separator) {
+THtml_report Html_report_of(const TMain_form& form, char decimal_separator, const TAssessment* assessment) {
   THtml_report report;
   report.Title = std::string("Korvellan ") + Program_version();
   const TCore_shape shape = form.Core_shape();
@@ -162,7 +162,7 @@ THtml_report Html_report_of(const TMain_form& form, char decimal_separator) {
   report.Messages = Report_messages(outcome, as_built, decimal_separator);
   report.Calculated = outcome.Completed;
   if (!outcome.Completed) return report;
-  report.Table = Results_table_of(outcome, as_built, decimal_separator);
+  report.Table = Results_table_of(outcome, as_built, decimal_separator, TLanguage::Russian, assessment);
   report.Drawing_svg = Build_drawing_svg(Build_picture_of(design, outcome));
   report.Chart_svg = Loss_chart_svg(Losses_of(outcome));
   return report;

@@ -50,8 +50,10 @@ std::vector<TReport_message> Report_messages(const TOutcome& outcome, const TAs_
                                              TLanguage language = TLanguage::Russian);
 
 // The report of the form's last calculation (of its inputs alone when there
-// is none); the tables and texts with the decimal separator given.
-THtml_report Html_report_of(const TMain_form& form, char decimal_separator);
+// is none); the tables and texts with the decimal separator given. With the
+// assessment of a named material the results table ends with its group.
+THtml_report Html_report_of(const TMain_form& form, char decimal_separator,
+                            const TAssessment* assessment = nullptr);
 
 // Text with &, <, > and " written as entities.
 std::string Html_escaped(const std::string& text);

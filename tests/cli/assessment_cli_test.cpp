@@ -122,6 +122,26 @@ TEST(Assessment_cli, The_summary_prints_the_saturation_margin_and_the_model_core
   EXPECT_EQ(Run_cli(Etd44).Out, run.Out.substr(0, run.Out.find("Assessment with")));
 }
 
+TEST(Assessment_cli, The_html_report_ends_its_results_table_with_the_assessment) {
+  char name[] = "/tmp/korvellan-assessment-html-XXXXXX";
+  const fs::path folder = ::mkdtemp(name);
+  const TRun plain = Run_cli(With(Etd44, {"--html", (folder / "plain.html").string()}));
+  const TRun assessed =
+      Run_cli(With(Etd44, {"--material", "N87", "--html", (folder / "assessed.html").string()}));
+  const std::string plain_html = Read(folder / "plain.html");
+  const std::string html = Read(folder / "assessed.html");
+  fs::remove_all(folder);
+  ASSERT_EQ(plain.Status, 0) << plain.Err;
+  ASSERT_EQ(assessed.Status, 0) << assessed.Err;
+  for (const char* caption : {">Оценка<", ">Запас до насыщения<", ">Потери в магнитопроводе по модели материала<",
+                              ">Доля окна, занятая обмотками и изоляцией<"}) {
+    EXPECT_NE(html.find(caption), std::string::npos) << caption;
+    EXPECT_EQ(plain_html.find(caption), std::string::npos) << caption;
+  }
+  // After the calculation's groups.
+  EXPECT_LT(html.find(">Режим работы<"), html.find(">Оценка<"));
+}
+
 TEST(Assessment_cli, Usage_errors) {
   const std::vector<std::string> cases[] = {
       {"--example", "mid", "--material", "N99"},
