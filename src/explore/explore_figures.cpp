@@ -2,46 +2,84 @@
 #include "explore/explore_figures.h"
 
 #include <cmath>
+#include <span>
+#include <stdexcept>
 
-#include "engine/as_built.h"
+#include "engine/quantity_table.h"
 
 namespace korvellan {
+
+namespace {
+
+// The sweep columns of the calculation, then those of the material model.
+std::span<const TResult_entry* const> Calculation_columns() {
+  const std::span<const TResult_entry* const> columns = Sweep_columns();
+  if (columns.size() < static_cast<std::size_t>(Figure_count))
+    throw std::logic_error("fewer sweep columns than search figures");
+  return columns.first(Figure_count);
+}
+
+std::span<const TResult_entry* const> Model_columns() {
+  const std::span<const TResult_entry* const> columns = Sweep_columns(true);
+  std::size_t first = Figure_count;
+  if (columns.size() < first + Model_figure_count)
+    throw std::logic_error("fewer sweep columns than figures of the material model");
+  const std::span<const TResult_entry* const> model = columns.subspan(first, Model_figure_count);
+  for (const TResult_entry* entry : model)
+    if (!entry->Model_figure) throw std::logic_error("a model's sweep column without its figure");
+  return model;
+}
+
+template <std::size_t Count>
+std::array<TFigure_info, Count> Infos_of(std::span<const TResult_entry* const> columns) {
+  std::array<TFigure_info, Count> infos;
+  for (std::size_t i = 0; i < Count; ++i) infos[i] = {columns[i]->Column_name(), columns[i]->Unit};
+  return infos;
+}
+
+float Column_value(const TResult_entry& entry, const TResult_source& source) {
+  return static_cast<float>(entry.Value(source, entry.Sweep_winding).value_or(NAN));
+}
+
+}  // namespace
+
+const std::array<TFigure_info, Figure_count>& Figure_catalogue() {
+  static const std::array<TFigure_info, Figure_count> catalogue =
+      Infos_of<Figure_count>(Calculation_columns());
+  return catalogue;
+}
+
+const std::array<TFigure_info, Model_figure_count>& Model_figure_catalogue() {
+  static const std::array<TFigure_info, Model_figure_count> catalogue =
+      Infos_of<Model_figure_count>(Model_columns());
+  return catalogue;
+}
 
 TFigures Figures_of(const TDesign& design, const TOutcome& outcome) {
   TFigures figures;
   figures.fill(NAN);
   if (!outcome.Completed) return figures;
-  const float core = outcome.Value(TScalar::Core_loss);
-  const float copper = outcome.Value(TScalar::Total_copper_loss);
-  const float eddy = outcome.Value(TScalar::Total_eddy_loss);
-  figures[Figure_efficiency] = outcome.Value(TScalar::Efficiency);
-  figures[Figure_total_loss] = static_cast<float>(static_cast<long double>(core) + copper + eddy);
-  figures[Figure_core_loss] = core;
-  figures[Figure_copper_loss] = copper;
-  figures[Figure_eddy_loss] = eddy;
-  figures[Figure_window_fill] = outcome.Value(TScalar::Window_fill_factor);
-  figures[Figure_primary_current] = outcome.Value(TScalar::Primary_current_max);
-  figures[Figure_rac_rdc] = outcome.Winding(0).Proximity_factor;
-  figures[Figure_core_mass] = outcome.Value(TScalar::Core_mass);
-  float deviation = 0;
-  for (int output = 1; output <= Output_count; ++output) {
-    if (!outcome.Winding(output).Present) continue;
-    const long double wanted = design.Voltage(output);
-    const long double built = As_built_voltage(outcome, output);
-    deviation = std::max(deviation, static_cast<float>(std::fabs(built - wanted) / wanted * 100));
-  }
-  figures[Figure_output_deviation] = deviation;
+  const std::span<const TResult_entry* const> columns = Calculation_columns();
+  const TResult_source source{outcome, &design};
+  for (std::size_t i = 0; i < figures.size(); ++i) figures[i] = Column_value(*columns[i], source);
   return figures;
 }
 
 TModel_figure_values Model_figures_of(const TModel_figures& figures) {
+  static const std::span<const TResult_entry* const> columns = Model_columns();
   TModel_figure_values values;
-  values[Model_figure_core_loss] = static_cast<float>(figures.Core_loss);
-  values[Model_figure_total_loss] = static_cast<float>(figures.Total_loss);
-  values[Model_figure_efficiency] = static_cast<float>(figures.Efficiency);
-  values[Model_figure_peak_induction] = static_cast<float>(figures.Peak_induction);
-  values[Model_figure_saturation_margin] = static_cast<float>(figures.Saturation_margin);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    values[i] = static_cast<float>(figures.*(columns[i]->Model_figure));
   return values;
+}
+
+void Sweep_values(const TDesign& design, const TOutcome& outcome, const TModel_figures* model,
+                  std::vector<float>& values) {
+  const std::span<const TResult_entry* const> columns = Sweep_columns(model != nullptr);
+  values.assign(columns.size(), NAN);
+  if (!outcome.Completed) return;
+  const TResult_source source{outcome, &design, nullptr, model};
+  for (std::size_t i = 0; i < columns.size(); ++i) values[i] = Column_value(*columns[i], source);
 }
 
 }  // namespace korvellan

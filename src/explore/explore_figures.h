@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures of a calculated design that sweeps plot and the design search
-// ranks, each with a name and unit of its own.
+// ranks, each with a name and unit of its own: the sweep columns of the
+// result table (engine/quantity_table.h), from which they are generated.
 #pragma once
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/assessment.h"
 #include "engine/engine.h"
@@ -30,18 +32,9 @@ struct TFigure_info {
   std::string_view Unit;
 };
 
-inline constexpr std::array<TFigure_info, Figure_count> Figure_catalogue{{
-    {"efficiency", "%"},
-    {"total_loss", "W"},  // core, copper and eddy-current losses
-    {"core_loss", "W"},
-    {"copper_loss", "W"},
-    {"eddy_loss", "W"},
-    {"window_fill", ""},       // share of the window taken by copper and insulation
-    {"primary_current", "A"},  // largest amplitude of the full primary current
-    {"rac_rdc", ""},           // the primary's proximity factor Rac/Rdc
-    {"core_mass", "g"},
-    {"output_deviation", "%"},  // largest deviation of an output's built voltage
-}};
+// The figures' names and units: the first Figure_count sweep columns of the
+// result table, in TFigure order.
+const std::array<TFigure_info, Figure_count>& Figure_catalogue();
 
 using TFigures = std::array<float, Figure_count>;
 
@@ -52,7 +45,8 @@ TFigures Figures_of(const TDesign& design, const TOutcome& outcome);
 // ---- With a named material: the figures of its model ----------------------
 // A sweep of a design with a material adds these after the figures above
 // (in this order); a design search ranks by the model's efficiency and total
-// loss and can require a saturation margin.
+// loss and can require a saturation margin. They are the result table's
+// sweep columns of the material model, in TModel_figure order.
 enum TModel_figure {
   Model_figure_core_loss,
   Model_figure_total_loss,
@@ -62,16 +56,16 @@ enum TModel_figure {
   Model_figure_count
 };
 
-inline constexpr std::array<TFigure_info, Model_figure_count> Model_figure_catalogue{{
-    {"model_core_loss", "W"},    // by the material's loss model at the core's effective volume
-    {"model_total_loss", "W"},   // copper, model core and eddy-current losses
-    {"model_efficiency", "%"},   // with the model core loss
-    {"peak_induction", "T"},     // at the highest supply voltage, with the effective area
-    {"saturation_margin", "%"},  // (saturation induction - peak) / saturation induction
-}};
+const std::array<TFigure_info, Model_figure_count>& Model_figure_catalogue();
 
 using TModel_figure_values = std::array<float, Model_figure_count>;
 
 TModel_figure_values Model_figures_of(const TModel_figures& figures);
+
+// The values of every sweep column of the result table (Sweep_columns), in
+// column order; NaN where not known and everywhere when the calculation did
+// not run to its end. With the material model's figures its columns too.
+void Sweep_values(const TDesign& design, const TOutcome& outcome, const TModel_figures* model,
+                  std::vector<float>& values);
 
 }  // namespace korvellan

@@ -5,6 +5,7 @@
 
 #include "files/csv_table.h"
 #include "explore/explore_figures.h"
+#include "engine/quantity_table.h"
 #include "files/value_range.h"
 
 namespace korvellan {
@@ -29,49 +30,41 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
   sweep.Input = std::string(info.Name);
   sweep.Input_unit = std::string(info.Unit);
   sweep.Logarithmic = range.Logarithmic;
-  for (const TFigure_info& figure : Figure_catalogue) {
-    sweep.Results.emplace_back(figure.Name);
-    sweep.Units.emplace_back(figure.Unit);
+  // The result table's sweep columns; with a material the model's too.
+  for (const TResult_entry* column : Sweep_columns(material != nullptr)) {
+    sweep.Results.emplace_back(column->Column_name());
+    sweep.Units.emplace_back(column->Unit);
   }
   std::optional<TModel_assessor> assessor;
   if (material) {
     sweep.Material = material->Material.Name;
     assessor.emplace(material->Material, material->Core_temperature);
-    for (const TFigure_info& figure : Model_figure_catalogue) {
-      sweep.Results.emplace_back(figure.Name);
-      sweep.Units.emplace_back(figure.Unit);
-    }
   }
   const std::vector<float> values = Range_values(range);
   sweep.Points.resize(values.size());
-  Run_in_parallel(
-      values.size(), workers, progress, [&](std::size_t begin, std::size_t end, unsigned) {
-        TOutcome outcome;
-        for (std::size_t i = begin; i < end; ++i) {
-          TDesign design = base;
-          design[input] = values[i];
-          Calculate(design, outcome);
-          TSweep_point& point = sweep.Points[i];
-          point.Value = values[i];
-          point.Completed = outcome.Completed;
-          if (const TMessage* error = outcome.Error()) {
-            point.Message_id = std::string(error->Name());
-            point.Message_text = error->Text(language);
-          }
-          const TFigures figures = Figures_of(design, outcome);
-          point.Results.assign(figures.begin(), figures.end());
-          if (assessor) {
-            // Like the classic figures, none for a calculation that did not run
-            // to its end.
-            TModel_figure_values model;
-            model.fill(NAN);
-            if (outcome.Completed)
-              model = Model_figures_of(assessor->Figures(
-                  design, outcome, Effective_of(design, Datasheet_of(design, *material))));
-            point.Results.insert(point.Results.end(), model.begin(), model.end());
-          }
-        }
-      });
+  Run_in_parallel(values.size(), workers, progress,
+                  [&](std::size_t begin, std::size_t end, unsigned) {
+                    TOutcome outcome;
+                    for (std::size_t i = begin; i < end; ++i) {
+                      TDesign design = base;
+                      design[input] = values[i];
+                      Calculate(design, outcome);
+                      TSweep_point& point = sweep.Points[i];
+                      point.Value = values[i];
+                      point.Completed = outcome.Completed;
+                      if (const TMessage* error = outcome.Error()) {
+                        point.Message_id = std::string(error->Name());
+                        point.Message_text = error->Text(language);
+                      }
+                      // Like the classic figures, the model's none for a calculation
+                      // that did not run to its end.
+                      TModel_figures model;
+                      if (assessor && outcome.Completed)
+                        model = assessor->Figures(
+                            design, outcome, Effective_of(design, Datasheet_of(design, *material)));
+                      Sweep_values(design, outcome, assessor ? &model : nullptr, point.Results);
+                    }
+                  });
   for (std::size_t i = 0; i < values.size(); ++i) sweep.Points[i].Value = values[i];
   return sweep;
 }
