@@ -142,6 +142,10 @@ void Register_result(const TResult_entry& entry);
 // model's unless asked for.
 std::span<const TResult_entry* const> Sweep_columns(bool with_model = false);
 
+// The entries of the assessment with a named material and of its model's
+// figures (assessment_quantities.cpp), after the calculation's in the table.
+std::span<const TResult_entry> Assessment_entries();
+
 // The caption groups of the results table, in order, with their captions.
 struct TSection_info {
   TTable_section Section;
