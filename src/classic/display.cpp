@@ -11,11 +11,13 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/arithmetic.h"
 #include "engine/design_record.h"
 #include "engine/messages.h"
 #include "engine/messenger.h"
+#include "engine/quantity_table.h"
 #include "engine/result_catalogue.h"
 
 namespace korvellan {
@@ -431,77 +433,80 @@ class TDisplay {
   std::size_t Formed_count = 0;
 };
 
-void Write_captions(const TOutcome& o, TDisplay& display) {
-  using enum TResult;
-  const auto label = [](TResult result) { return Result_label(result); };
-  const auto output = [](TResult family, int k) { return Result_label(family, k + 1); };
-  const auto winding = [&o](int k) -> const TWinding_outcome& { return o.Winding(k + 1); };
-  const TWinding_outcome& primary = o.Winding(0);
+// The classic labels of the result table in the order the display writes
+// them: a family of seven per-output labels is one step.
+struct TDisplay_step {
+  const TResult_entry* Entry;
+  const TClassic_label* Label;
+  bool Outputs;  // the family of the outputs
+};
 
-  display.Power(label(Load_power_effective), o.Value(TScalar::Load_power_effective));
-  display.Power(label(Load_power_amplitude), o.Value(TScalar::Load_power_amplitude));
-  display.Power(label(Input_power_amplitude), o.Value(TScalar::Input_power_amplitude));
+const std::vector<TDisplay_step>& Display_steps() {
+  static const std::vector<TDisplay_step> steps = [] {
+    std::vector<TDisplay_step> list;
+    for (const TResult_entry& entry : Result_entries())
+      for (std::size_t i = 0; i < entry.Classic.size(); ++i)
+        if (entry.Classic[i].Label != TResult{})
+          list.push_back({&entry, &entry.Classic[i], i == 1});
+    std::stable_sort(list.begin(), list.end(), [](const TDisplay_step& a, const TDisplay_step& b) {
+      return a.Label->Display_step < b.Label->Display_step;
+    });
+    return list;
+  }();
+  return steps;
+}
 
-  display.Value(label(Primary_voltage_max), o.Value(TScalar::Primary_voltage_max), 1, 5);
-  display.Whole(label(Primary_turns), primary.Turns, 7);
-  display.Value(label(Primary_current_max), o.Value(TScalar::Primary_current_max), 2, 18);
-  display.Value(label(Efficiency), o.Value(TScalar::Efficiency), 1, 6);
-  display.Value(label(Primary_proximity_factor), primary.Proximity_factor, 6, 18);
-  for (int k = 0; k < Output_count; ++k)
-    display.Value(output(Output_proximity_factor, k), winding(k).Proximity_factor, 6, 18);
-  for (int k = 0; k < Output_count; ++k) {
-    if (winding(k).Turns >= 1) display.Whole(output(Output_turns, k), winding(k).Turns, 15);
-    else display.Caption(output(Output_turns, k), "0", 0);
+// Writes one label's caption the way its rule says.
+void Show_label(const TOutcome& o, const TResult_entry& entry, const TClassic_label& classic,
+                int winding, int label, TDisplay& display) {
+  const auto value = static_cast<float>(entry.Value(TResult_source{o}, winding).value_or(0.0));
+  switch (classic.Rule) {
+    case TDisplay_rule::Value:
+      display.Value(label, value, classic.Decimals, classic.Precision);
+      break;
+    case TDisplay_rule::Whole:
+      display.Whole(label, value, classic.Precision);
+      break;
+    case TDisplay_rule::Whole_from_one:
+      if (value >= 1) display.Whole(label, value, classic.Precision);
+      else display.Caption(label, "0", 0);
+      break;
+    case TDisplay_rule::Layers:
+      display.Layers(label, value);
+      break;
+    case TDisplay_rule::Power:
+      display.Power(label, value);
+      break;
+    case TDisplay_rule::Winding_watts:
+      display.Loss(label, value, false);
+      break;
+    case TDisplay_rule::Core_watts:
+      display.Loss(label, value, true);
+      break;
+    case TDisplay_rule::Henries:
+      display.Inductance(label, value);
+      break;
+    case TDisplay_rule::Output_henries:
+      // Shown when the output is used and its strand diameter, as shown
+      // (written before), is not zero.
+      if (value != 0 &&
+          display.Result.Label(Result_label(TResult::Output_strand_diameter, winding)).Value != 0 &&
+          o.Winding(winding).Present)
+        display.Inductance(label, value);
+      else display.Caption(label, "0", 0);
+      break;
   }
-  display.Value(label(Primary_strand_diameter), primary.Strand_diameter, 2, 18);
-  TPer_output strand_diameter{};  // as shown, for the inductance condition
-  for (int k = 0; k < Output_count; ++k)
-    strand_diameter[k] =
-        display.Value(output(Output_strand_diameter, k), winding(k).Strand_diameter, 2, 18);
-  display.Value(label(Current_density), o.Value(TScalar::Current_density), 3, 8);
-  display.Value(label(Form_factor), o.Value(TScalar::Form_factor), 3, 8);
-  for (int k = 0; k < Output_count; ++k)
-    display.Value(output(Output_voltage_effective, k), winding(k).Voltage_effective, 1, 18);
-  for (int k = 0; k < Output_count; ++k)
-    display.Value(output(Output_current_effective, k), winding(k).Current_effective, 2, 18);
-  display.Value(label(Primary_voltage_eff_max), o.Value(TScalar::Primary_voltage_eff_max), 1, 18);
-  display.Value(label(Window_fill_area), o.Value(TScalar::Window_fill_area), 3, 18);
-  display.Value(label(Field_strength), o.Value(TScalar::Field_strength), 3, 18);
-  display.Value(label(Primary_current_rect_max), o.Value(TScalar::Primary_current_rect_max), 2, 18);
-  display.Value(label(Primary_current_magn_max), o.Value(TScalar::Primary_current_magn_max), 2, 18);
-  display.Value(label(Skin_depth), o.Value(TScalar::Skin_depth), 4, 18);
+}
 
-  display.Loss(label(Primary_copper_loss), primary.Copper_loss, false);
-  for (int k = 0; k < Output_count; ++k)
-    display.Loss(output(Output_copper_loss, k), winding(k).Copper_loss, false);
-  display.Loss(label(Total_copper_loss), o.Value(TScalar::Total_copper_loss), false);
-  display.Loss(label(Core_loss), o.Value(TScalar::Core_loss), true);
-  display.Loss(label(Primary_eddy_loss), primary.Eddy_loss, false);
-  for (int k = 0; k < Output_count; ++k)
-    display.Loss(output(Output_eddy_loss, k), winding(k).Eddy_loss, false);
-  display.Loss(label(Total_eddy_loss), o.Value(TScalar::Total_eddy_loss), false);
-
-  display.Value(label(Core_area), o.Value(TScalar::Core_area), 3, 18);
-  display.Value(label(Window_area), o.Value(TScalar::Window_area), 3, 18);
-  display.Value(label(Path_length), o.Value(TScalar::Path_length), 3, 18);
-  display.Value(label(Core_volume), o.Value(TScalar::Core_volume), 3, 18);
-  display.Value(label(Core_mass), o.Value(TScalar::Core_mass), 1, 18);
-  display.Value(label(Primary_current_eff_max), o.Value(TScalar::Primary_current_eff_max), 2, 18);
-  display.Value(label(Window_fill_factor), o.Value(TScalar::Window_fill_factor), 3, 18);
-  display.Layers(label(Primary_layers), primary.Layers);
-  for (int k = 0; k < Output_count; ++k)
-    display.Layers(output(Output_layers, k), winding(k).Layers);
-  display.Layers(label(Total_layers), o.Value(TScalar::Total_layers));
-  display.Value(label(Primary_wire_length), primary.Wire_length, 3, 18);
-  for (int k = 0; k < Output_count; ++k)
-    display.Value(output(Output_wire_length, k), winding(k).Wire_length, 3, 18);
-
-  display.Inductance(label(Primary_inductance), primary.Inductance);
-  for (int k = 0; k < Output_count; ++k) {
-    const TWinding_outcome& w = winding(k);
-    if (w.Inductance != 0 && strand_diameter[k] != 0 && w.Present)
-      display.Inductance(output(Output_inductance, k), w.Inductance);
-    else display.Caption(output(Output_inductance, k), "0", 0);
+void Write_captions(const TOutcome& o, TDisplay& display) {
+  for (const TDisplay_step& step : Display_steps()) {
+    if (!step.Outputs) {
+      Show_label(o, *step.Entry, *step.Label, 0, Result_label(step.Label->Label), display);
+      continue;
+    }
+    for (int output = 1; output <= Output_count; ++output)
+      Show_label(o, *step.Entry, *step.Label, output, Result_label(step.Label->Label, output),
+                 display);
   }
 }
 

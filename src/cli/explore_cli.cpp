@@ -359,7 +359,7 @@ nlohmann::json Search_json(const TExplore_options& options, const TSearch_settin
     if (settings.Material) {
       const TModel_figure_values model = Model_figures_of(c);
       for (std::size_t k = 0; k < model.size(); ++k)
-        entry[std::string(Model_figure_catalogue[k].Name)] =
+        entry[std::string(Model_figure_catalogue()[k].Name)] =
             std::isnan(model[k]) ? nlohmann::json() : Json_number(model[k]);
     }
     best.push_back(std::move(entry));

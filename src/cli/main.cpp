@@ -41,6 +41,7 @@
 #include "cli/material_cli.h"
 #include "cli/thermal_cli.h"
 #include "classic/form_assessment.h"
+#include "cli/result_json.h"
 #include "cli/terminal_text.h"
 #include "engine/messenger.h"
 #include "files/quoted_text.h"
@@ -396,10 +397,6 @@ void Apply(TMain_form& form, const TDesign_setting& setting, char decimal_separa
   }
 }
 
-nlohmann::json Quantity(float value, std::string_view unit) {
-  return {{"value", Json_number(value)}, {"unit", unit}};
-}
-
 constexpr std::string_view Stage_names[] = {"inputs", "constant_data", "draft",
                                             "final",  "checks",        "done"};
 
@@ -426,19 +423,11 @@ nlohmann::json Summary(const TMain_form& form, const TConsole_messenger& messeng
          {"severity", message.Severity == TSeverity::Error ? "error" : "warning"},
          {"text", message.Text},
          {"ended_command", message.Ended_command}});
-  nlohmann::json quantities = nlohmann::json::object();
-  for (int s = 0; s < Scalar_count; ++s) {
-    const TQuantity_info& info = Scalar_info(static_cast<TScalar>(s));
-    quantities[std::string(info.Name)] =
-        Quantity(outcome.Value(static_cast<TScalar>(s)), info.Unit);
-  }
+  const nlohmann::json quantities = Design_quantities_json(nullptr, outcome);
   nlohmann::json windings = nlohmann::json::array();
   for (int w = 0; w <= Output_count; ++w) {
     const TWinding_outcome& winding = outcome.Winding(w);
-    nlohmann::json winding_quantities = nlohmann::json::object();
-    for (const TWinding_quantity& quantity : Winding_quantities())
-      winding_quantities[std::string(quantity.Name)] =
-          Quantity(winding.*(quantity.Member), quantity.Unit);
+    const nlohmann::json winding_quantities = Winding_quantities_json(nullptr, outcome, w);
     nlohmann::json layers = nlohmann::json::array();
     for (const float turns : outcome.Layers_of(w)) layers.push_back(Json_number(turns));
     windings.push_back({{"winding", w},
@@ -482,7 +471,7 @@ nlohmann::json Assessment_json(const TAssessment& assessment) {
   nlohmann::json quantities = nlohmann::json::object();
   for (const TAssessed_quantity& quantity : assessment.Quantities())
     quantities[std::string(quantity.Name)] =
-        Quantity(static_cast<float>(quantity.Value), quantity.Unit);
+        Quantity_json(static_cast<float>(quantity.Value), quantity.Unit);
   nlohmann::json messages = nlohmann::json::array();
   for (const TAssessment_message& message : assessment.Messages)
     messages.push_back({{"id", message.Name()},

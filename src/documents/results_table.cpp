@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "catalogue/wire_table.h"
+#include "engine/quantity_table.h"
 #include "classic/display.h"
 
 namespace korvellan {
@@ -35,106 +36,6 @@ const std::array<std::string, Table_value_columns>& Winding_column_headings(TLan
 
 namespace {
 
-struct TScalar_row {
-  TScalar Scalar;
-  const char* Caption;
-  const char* English;
-  const char* Unit;
-  bool Whole = false;
-};
-
-struct TWinding_row {
-  float TWinding_outcome::*Member;
-  const char* Caption;
-  const char* English;
-  const char* Unit;
-  bool Whole = false;
-};
-
-struct TScalar_group {
-  const char* Caption;
-  const char* English;
-  std::vector<TScalar_row> Rows;
-};
-
-const TScalar_group Core_group{
-    "Магнитопровод",
-    "Core",
-    {{TScalar::Core_area, "Площадь поперечного сечения", "Cross-section area", "см²"},
-     {TScalar::Window_area, "Площадь окна", "Window area", "см²"},
-     {TScalar::Path_length, "Длина средней магнитной линии", "Mean magnetic path length", "см"},
-     {TScalar::Core_volume, "Объём", "Volume", "см³"},
-     {TScalar::Core_mass, "Масса", "Mass", "г"},
-     {TScalar::Field_strength, "Напряжённость магнитного поля", "Magnetic field strength", "А/м"}}};
-
-const std::vector<TWinding_row> Winding_rows{
-    {&TWinding_outcome::Turns, "Число витков", "Turns", "", true},
-    {&TWinding_outcome::Strands, "Число жил", "Strands", "", true},
-    {&TWinding_outcome::Strand_diameter, "Диаметр жилы", "Strand diameter", "мм"},
-    {&TWinding_outcome::Bundle_diameter, "Диаметр провода из всех жил",
-     "Diameter of the whole bundle", "мм"},
-    {&TWinding_outcome::Layers, "Число слоёв", "Layers", "", true},
-    {&TWinding_outcome::Wire_length, "Длина провода", "Wire length", "м"},
-    {&TWinding_outcome::Resistance, "Сопротивление постоянному току", "DC resistance", "Ом"},
-    {&TWinding_outcome::Proximity_factor, "Rac/Rdc", "Rac/Rdc", ""},
-    {&TWinding_outcome::Copper_loss, "Омические потери", "Resistive loss", "Вт"},
-    {&TWinding_outcome::Eddy_loss, "Потери на вихревые токи", "Eddy-current loss", "Вт"},
-    {&TWinding_outcome::Inductance, "Индуктивность", "Inductance", "мГн"},
-    {&TWinding_outcome::Copper_area, "Площадь меди в окне", "Copper area in the window", "мм²"},
-    {&TWinding_outcome::Voltage_amplitude, "Амплитуда напряжения", "Voltage amplitude", "В"},
-    {&TWinding_outcome::Voltage_effective, "Эффективное напряжение", "RMS voltage", "В"},
-    {&TWinding_outcome::Current_amplitude, "Амплитуда тока", "Current amplitude", "А"},
-    {&TWinding_outcome::Current_effective, "Эффективный ток", "RMS current", "А"},
-};
-
-const TScalar_group Later_groups[] = {
-    {"Потери и КПД",
-     "Losses and efficiency",
-     {{TScalar::Load_power_effective, "Эффективная мощность нагрузки", "RMS load power", "Вт"},
-      {TScalar::Load_power_amplitude, "Амплитудная мощность нагрузки", "Peak load power", "Вт"},
-      {TScalar::Input_power_amplitude, "Амплитуда используемой мощности трансформатора",
-       "Peak power through the transformer", "Вт"},
-      {TScalar::Total_copper_loss, "Омические потери во всех обмотках",
-       "Resistive loss in all windings", "Вт"},
-      {TScalar::Total_eddy_loss, "Потери на вихревые токи во всех обмотках",
-       "Eddy-current loss in all windings", "Вт"},
-      {TScalar::Core_loss, "Потери в магнитопроводе", "Core loss", "Вт"},
-      {TScalar::Efficiency, "КПД трансформатора", "Transformer efficiency", "%"}}},
-    {"Заполнение окна",
-     "Window fill",
-     {{TScalar::Total_layers, "Число слоёв всех обмоток", "Layers of all windings", "", true},
-      {TScalar::Build_area, "Площадь окна, занятая обмотками", "Window area taken by the windings",
-       "мм²"},
-      {TScalar::Window_fill_area, "Площадь заполнения окна", "Window fill area", "см²"},
-      {TScalar::Window_fill_factor, "Коэффициент заполнения окна", "Window fill factor", ""}}},
-    {"Токи и напряжения первичной обмотки",
-     "Primary currents and voltages",
-     {{TScalar::Primary_voltage_min, "Амплитуда напряжения при минимальном напряжении питания",
-       "Voltage amplitude at the minimum supply voltage", "В"},
-      {TScalar::Primary_voltage_max, "Амплитуда напряжения при максимальном напряжении питания",
-       "Voltage amplitude at the maximum supply voltage", "В"},
-      {TScalar::Primary_voltage_eff_max,
-       "Эффективное напряжение при максимальном напряжении питания",
-       "RMS voltage at the maximum supply voltage", "В"},
-      {TScalar::Primary_current_max, "Максимальная амплитуда полного тока",
-       "Maximum amplitude of the total current", "А"},
-      {TScalar::Primary_current_eff_max, "Максимальный эффективный ток", "Maximum RMS current",
-       "А"},
-      {TScalar::Primary_current_rect_max, "Максимальная амплитуда прямоугольной составляющей тока",
-       "Maximum amplitude of the rectangular current", "А"},
-      {TScalar::Primary_current_magn_max, "Максимальная амплитуда тока намагничивания",
-       "Maximum amplitude of the magnetising current", "А"},
-      {TScalar::Current_density, "Плотность тока в проводах", "Current density in the wires",
-       "А/мм²"}}},
-    {"Режим работы",
-     "Operating conditions",
-     {{TScalar::Period, "Период", "Period", "мкс"},
-      {TScalar::Pulse_duration, "Длительность импульса", "Pulse width", "мкс"},
-      {TScalar::Duty_factor, "Коэффициент заполнения импульсов", "Duty cycle", ""},
-      {TScalar::Form_factor, "Коэффициент формы", "Form factor", ""},
-      {TScalar::Skin_depth, "Глубина скин-слоя", "Skin depth", "мм"}}},
-};
-
 constexpr const char* As_built_group = "Выходные напряжения по округлённым виткам";
 constexpr const char* As_built_voltage_captions[Supply_point_count] = {
     "Амплитуда при минимальном напряжении питания", "Амплитуда при среднем напряжении питания",
@@ -150,13 +51,29 @@ constexpr const char* As_built_deviation_captions_english[Supply_point_count] = 
     "Deviation at the minimum supply voltage", "Deviation at the middle supply voltage",
     "Deviation at the maximum supply voltage"};
 
-TTable_group Scalars(const TScalar_group& group, const TOutcome& outcome, char separator,
-                     TLanguage language) {
-  TTable_group table{In_language(language, group.Caption, group.English), {}};
-  for (const TScalar_row& row : group.Rows) {
-    TTable_row line{
-        In_language(language, row.Caption, row.English), Unit_in(row.Unit, language), false, {}};
-    line.Values[0] = Table_number(outcome.Value(row.Scalar), row.Whole, separator);
+// The rows of the result table's entries in a section; an entry whose value
+// is not known (an assessment quantity it did not reach) has none.
+TTable_group Section_group(const TSection_info& section, const TResult_source& source,
+                           char separator, TLanguage language) {
+  TTable_group table{In_language(language, section.Caption, section.English_caption), {}};
+  for (const TResult_entry& entry : Result_entries()) {
+    if (entry.Section != section.Section) continue;
+    TTable_row line{In_language(language, entry.Caption, entry.English_caption),
+                    Unit_in(entry.Table_unit, language),
+                    entry.Per_winding(),
+                    {}};
+    if (entry.Per_winding()) {
+      for (int winding = 0; winding < Table_value_columns; ++winding) {
+        if (!source.Outcome.Winding(winding).Present) continue;
+        if (const std::optional<double> value = entry.Value(source, winding))
+          line.Values[static_cast<std::size_t>(winding)] =
+              Table_number(static_cast<float>(*value), entry.Whole, separator);
+      }
+    } else {
+      const std::optional<double> value = entry.Value(source);
+      if (!value) continue;
+      line.Values[0] = Table_number(static_cast<float>(*value), entry.Whole, separator);
+    }
     table.Rows.push_back(std::move(line));
   }
   return table;
@@ -190,36 +107,9 @@ std::string Table_lines(const TResults_table& table, char separator, std::string
   return text;
 }
 
-}  // namespace
-
-std::string Table_number(float value, bool whole, char decimal_separator) {
-  if (whole || value == 0 || !std::isfinite(value))
-    return Format_fixed(value, 18, 0, decimal_separator);
-  const double magnitude = std::fabs(static_cast<double>(value));
-  const int leading = static_cast<int>(std::floor(std::log10(magnitude)));  // 0 for 1 ... 9.99
-  const int decimals = leading >= 3 ? 0 : std::min(3 - leading, 12);
-  return Format_fixed(value, 18, decimals, decimal_separator);
-}
-
-TResults_table Results_table_of(const TOutcome& outcome, const TAs_built& as_built,
-                                char decimal_separator, TLanguage language) {
-  TResults_table table;
-  if (!outcome.Completed) return table;
-  table.push_back(Scalars(Core_group, outcome, decimal_separator, language));
-
-  TTable_group windings{In_language(language, "Обмотки", "Windings"), {}};
-  for (const TWinding_row& row : Winding_rows) {
-    TTable_row line{
-        In_language(language, row.Caption, row.English), Unit_in(row.Unit, language), true, {}};
-    for (int winding = 0; winding < Table_value_columns; ++winding) {
-      const TWinding_outcome& outcome_of = outcome.Winding(winding);
-      if (outcome_of.Present)
-        line.Values[static_cast<std::size_t>(winding)] =
-            Table_number(outcome_of.*row.Member, row.Whole, decimal_separator);
-    }
-    windings.Rows.push_back(std::move(line));
-  }
-  // The strand in wire one can buy.
+// The wire one can buy for each winding's strand.
+void Add_wire_rows(const TOutcome& outcome, char decimal_separator, TLanguage language,
+                   TTable_group& windings) {
   const std::string millimetre = Unit_in("мм", language);
   TTable_row standard{In_language(language, "Стандартный провод (ближайший не тоньше)",
                                   "Standard wire (the nearest not thinner)"),
@@ -246,8 +136,11 @@ TResults_table Results_table_of(const TOutcome& outcome, const TAs_built& as_bui
   }
   windings.Rows.push_back(std::move(standard));
   windings.Rows.push_back(std::move(stranded));
-  table.push_back(std::move(windings));
+}
 
+// The outputs' voltages as the whole turns give them.
+TTable_group As_built_group_of(const TAs_built& as_built, char decimal_separator,
+                               TLanguage language) {
   TTable_group built{In_language(language, As_built_group, As_built_group_english), {}};
   for (int point = 0; point < Supply_point_count; ++point) {
     const auto i = static_cast<std::size_t>(point);
@@ -272,10 +165,36 @@ TResults_table Results_table_of(const TOutcome& outcome, const TAs_built& as_bui
     built.Rows.push_back(std::move(voltage));
     built.Rows.push_back(std::move(deviation));
   }
-  table.push_back(std::move(built));
+  return built;
+}
 
-  for (const TScalar_group& group : Later_groups)
-    table.push_back(Scalars(group, outcome, decimal_separator, language));
+}  // namespace
+
+std::string Table_number(float value, bool whole, char decimal_separator) {
+  if (whole || value == 0 || !std::isfinite(value))
+    return Format_fixed(value, 18, 0, decimal_separator);
+  const double magnitude = std::fabs(static_cast<double>(value));
+  const int leading = static_cast<int>(std::floor(std::log10(magnitude)));  // 0 for 1 ... 9.99
+  const int decimals = leading >= 3 ? 0 : std::min(3 - leading, 12);
+  return Format_fixed(value, 18, decimals, decimal_separator);
+}
+
+TResults_table Results_table_of(const TOutcome& outcome, const TAs_built& as_built,
+                                char decimal_separator, TLanguage language) {
+  TResults_table table;
+  if (!outcome.Completed) return table;
+  const TResult_source source{outcome};
+  for (const TSection_info& section : Table_sections()) {
+    // The assessment's group is the calculation's with a material
+    // (assessment_table.h).
+    if (section.Section == TTable_section::Assessment) continue;
+    TTable_group group = Section_group(section, source, decimal_separator, language);
+    if (section.Section == TTable_section::Windings)
+      Add_wire_rows(outcome, decimal_separator, language, group);
+    table.push_back(std::move(group));
+    if (section.Section == TTable_section::Windings)
+      table.push_back(As_built_group_of(as_built, decimal_separator, language));
+  }
   return table;
 }
 

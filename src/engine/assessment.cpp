@@ -10,6 +10,7 @@
 #include "engine/cooling_surface.h"
 #include "engine/copper_heat.h"
 #include "engine/core_loss.h"
+#include "engine/quantity_table.h"
 #include "engine/winding_bands.h"
 
 namespace korvellan {
@@ -519,59 +520,14 @@ TThermal_figures TThermal_assessor::Figures(const TDesign& design, const TOutcom
 }
 
 std::vector<TAssessed_quantity> TAssessment::Quantities() const {
-  std::vector<TAssessed_quantity> q{{"core_temperature", "degC", Core_temperature},
-                                    {"effective_area", "mm2", Effective.Area},
-                                    {"effective_length", "mm", Effective.Length},
-                                    {"effective_volume", "mm3", Effective.Volume},
-                                    {"saturation_induction", "T", Saturation}};
-  if (Induction_known) {
-    q.push_back({"peak_induction", "T", Peak_induction});
-    if (Saturation > 0) {
-      q.push_back({"saturation_share", "%", Saturation_share});
-      q.push_back({"saturation_margin", "%", Saturation_margin});
-    }
-  }
-  if (Loss_density) q.push_back({"core_loss_density", "kW/m3", *Loss_density});
-  if (Core_loss) q.push_back({"core_loss", "W", *Core_loss});
-  if (Efficiency) q.push_back({"efficiency", "%", *Efficiency});
-  if (Window) {
-    q.push_back({"window_area", "mm2", Window->Window_area});
-    q.push_back({"insulation_area", "mm2", Window->Insulation_area});
-    q.push_back({"winding_area", "mm2", Window->Winding_area});
-    q.push_back({"window_taken_share", "", Window->Taken_share()});
-    q.push_back({"copper_area", "mm2", Window->Copper_area});
-    q.push_back({"copper_fill", "", Window->Copper_fill()});
-    q.push_back({"build_depth", "mm", Window->Build_depth});
-  }
-  if (Classic_fill) q.push_back({"classic_fill_factor", "", *Classic_fill});
-  if (Thermal) {
-    q.push_back({"ambient_temperature", "degC", Conditions.Ambient});
-    q.push_back({"allowed_temperature_rise", "K", Conditions.Allowed_rise});
-    q.push_back({"cooling_surface", "cm2", Cooling_surface});
-    q.push_back({"thermal_steps", "", static_cast<double>(Thermal->Steps)});
-    if (!Thermal->Runaway) {
-      q.push_back({"temperature_rise", "K", Thermal->Rise});
-      q.push_back({"winding_temperature", "degC", Thermal->Temperature});
-      q.push_back({"core_loss_at_temperature", "W", Thermal->Losses.Core});
-      q.push_back({"copper_loss_at_temperature", "W", Thermal->Losses.Copper});
-      q.push_back({"eddy_loss_at_temperature", "W", Thermal->Losses.Eddy});
-      q.push_back({"total_loss", "W", Thermal->Losses.Total()});
-    }
-  }
-  if (Efficiency_at_temperature)
-    q.push_back({"efficiency_at_temperature", "%", *Efficiency_at_temperature});
-  static constexpr std::string_view Leakage_names[] = {
-      "leakage_inductance_output1", "leakage_inductance_output2", "leakage_inductance_output3",
-      "leakage_inductance_output4", "leakage_inductance_output5", "leakage_inductance_output6",
-      "leakage_inductance_output7"};
-  for (const TLeakage& leakage : Leakage)
-    if (leakage.Output >= 1 && leakage.Output <= Output_count)
-      q.push_back({Leakage_names[leakage.Output - 1], "uH", leakage.Inductance});
-  if (Capacitance) {
-    q.push_back({"insulation_permittivity", "", Conditions.Permittivity});
-    q.push_back({"interwinding_capacitance", "pF", Capacitance->Capacitance});
-  }
-  return q;
+  std::vector<TAssessed_quantity> quantities;
+  const TOutcome none;
+  const TResult_source source{none, nullptr, this};
+  for (const TResult_entry& entry : Result_entries())
+    if (entry.Scope == TResult_scope::Assessment)
+      if (const std::optional<double> value = entry.Value(source))
+        quantities.push_back({entry.Json_key(), entry.Unit, *value});
+  return quantities;
 }
 
 }  // namespace korvellan

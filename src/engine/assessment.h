@@ -135,7 +135,8 @@ struct TAssessment {
   std::optional<TInterwinding_capacitance> Capacitance;
   std::vector<TAssessment_message> Messages;
 
-  // Every known quantity by name with its unit, in a fixed order.
+  // Every known quantity by name with its unit, in the order of the result
+  // table (engine/quantity_table.h), whose entries describe them.
   std::vector<TAssessed_quantity> Quantities() const;
 };
 

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "engine/input_table.h"
 #include "engine/result_catalogue.h"
 
 namespace korvellan {
@@ -17,61 +18,19 @@ namespace {
 constexpr const char* Total_eddy_loss_reset_hint =
     "Мощность потерь в жилах проводов всех обмоток на вихревые токи, Вт";
 
-constexpr std::string_view Edit_hint_texts[] = {
-    "Минимальное постоянное напряжение, питающее преобразователь, В",
-    "Максимальное постоянное напряжение, питающее преобразователь, В",
-    "Напряжение насыщения транзисторов, В",
-    "Эффективная индукция магнитопровода, Тл",
-    "Эффективная магнитная проницаемость магнитопровода",
-    "Удельная мощность полных потерь в магнитопроводе для выбранного значения индукции и частоты, "
-    "Вт/кг",
-    "Частота преобразования, кГц",
-    "Скважность импульсов",
-    "Число жил в проводе первичной обмотки",
-};
-constexpr std::string_view Secondary_strands_hint =
-    "Число жил в проводе вторичной обмотки на 1 выходе";
-constexpr std::string_view Secondary_voltage_hint = "Амплитуда напряжения на 1 выходе, В";
-constexpr std::string_view Secondary_current_hint =
-    "Амплитуда тока, протекающего через нагрузку, на 1 выходе, А";
-constexpr std::string_view Dimension_hint =
-    "Размер A (смотрите рисунок выбранного магнитопровода), мм";
-
-// The same in English.
-constexpr std::string_view Edit_hint_texts_english[] = {
-    "Minimum DC voltage supplying the converter, V",
-    "Maximum DC voltage supplying the converter, V",
-    "Saturation voltage of the transistors, V",
-    "Effective flux density of the core, T",
-    "Effective permeability of the core",
-    "Specific total core loss at the chosen flux density and frequency, W/kg",
-    "Converter frequency, kHz",
-    "Pulse ratio (period / pulse width)",
-    "Strands in the primary wire",
-};
-constexpr std::string_view Secondary_strands_hint_english =
-    "Strands in the secondary wire of output 1";
-constexpr std::string_view Secondary_voltage_hint_english = "Voltage amplitude of output 1, V";
-constexpr std::string_view Secondary_current_hint_english =
-    "Amplitude of the load current of output 1, A";
-constexpr std::string_view Dimension_hint_english =
-    "Dimension A (see the picture of the chosen core), mm";
-
+// The hints of the input table: an output's with its number, a dimension's
+// with its letter.
 std::array<std::string, Edit_count> Make_edit_hints(TLanguage language) {
   const bool english = language == TLanguage::English;
   std::array<std::string, Edit_count> hints;
-  for (int i = 0; i < Edit_primary_strands + 1; ++i)
-    hints[i] = std::string(english ? Edit_hint_texts_english[i] : Edit_hint_texts[i]);
-  for (int k = 0; k < Output_count; ++k) {
-    hints[Edit_secondary_strands + k] =
-        For_output(english ? Secondary_strands_hint_english : Secondary_strands_hint, k + 1);
-    hints[Edit_secondary_voltage + k] =
-        For_output(english ? Secondary_voltage_hint_english : Secondary_voltage_hint, k + 1);
-    hints[Edit_secondary_current + k] =
-        For_output(english ? Secondary_current_hint_english : Secondary_current_hint, k + 1);
-    std::string dimension(english ? Dimension_hint_english : Dimension_hint);
-    dimension[dimension.find('A')] = static_cast<char>('A' + k);
-    hints[Edit_dim_A + k] = dimension;
+  for (int edit = 0; edit < Edit_count; ++edit) {
+    int place = 0;
+    const TInput_entry& entry = Input_entry(edit, &place);
+    std::string hint(english ? entry.English_hint : entry.Hint);
+    if (entry.Family == TInput_family::Per_output) hint = For_output(hint, place + 1);
+    else if (entry.Family == TInput_family::Dimension)
+      hint[hint.find('A')] = static_cast<char>('A' + place);
+    hints[static_cast<std::size_t>(edit)] = std::move(hint);
   }
   return hints;
 }

@@ -1,124 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/engine.h"
 
+#include <stdexcept>
+
 #include "engine/arithmetic.h"
 #include "engine/calculation.h"
+#include "engine/input_table.h"
+#include "engine/quantity_table.h"
 
 namespace korvellan {
 
 namespace {
 
-constexpr std::array<TInput_info, Edit_count> Inputs = {{
-    {"supply_voltage_min", "V", -1},
-    {"supply_voltage_max", "V", -1},
-    {"saturation_voltage", "V", -1},
-    {"effective_induction", "T", -1},
-    {"effective_permeability", "", -1},
-    {"specific_core_loss", "W/kg", -1},
-    {"frequency_khz", "kHz", -1},
-    {"pulse_ratio", "", -1},
-    {"primary_strands", "", 0},
-    {"output1_strands", "", 1},
-    {"output2_strands", "", 2},
-    {"output3_strands", "", 3},
-    {"output4_strands", "", 4},
-    {"output5_strands", "", 5},
-    {"output6_strands", "", 6},
-    {"output7_strands", "", 7},
-    {"output1_voltage", "V", 1},
-    {"output2_voltage", "V", 2},
-    {"output3_voltage", "V", 3},
-    {"output4_voltage", "V", 4},
-    {"output5_voltage", "V", 5},
-    {"output6_voltage", "V", 6},
-    {"output7_voltage", "V", 7},
-    {"output1_current", "A", 1},
-    {"output2_current", "A", 2},
-    {"output3_current", "A", 3},
-    {"output4_current", "A", 4},
-    {"output5_current", "A", 5},
-    {"output6_current", "A", 6},
-    {"output7_current", "A", 7},
-    {"dim_a_mm", "mm", -1},
-    {"dim_b_mm", "mm", -1},
-    {"dim_c_mm", "mm", -1},
-    {"dim_d_mm", "mm", -1},
-    {"dim_e_mm", "mm", -1},
-    {"dim_f_mm", "mm", -1},
-    {"dim_g_mm", "mm", -1},
-}};
+// The input catalogue from the input table: a family's names with the
+// output's number or the dimension's letter.
+struct TInput_names {
+  std::array<std::string, Edit_count> Names;
+  std::array<TInput_info, Edit_count> Inputs{};
+};
+
+// Fills the catalogue in place: its views refer to its own names.
+void Fill_input_names(TInput_names& made) {
+  for (int edit = 0; edit < Edit_count; ++edit) {
+    int place = 0;
+    const TInput_entry& entry = Input_entry(edit, &place);
+    std::string name(entry.Stem);
+    int winding = entry.Winding;
+    if (entry.Family == TInput_family::Per_output) {
+      name = "output" + std::to_string(place + 1) + "_" + name;
+      winding += place;
+    } else if (entry.Family == TInput_family::Dimension) {
+      name[name.find('a')] = static_cast<char>('a' + place);
+    }
+    const auto i = static_cast<std::size_t>(edit);
+    made.Names[i] = std::move(name);
+    made.Inputs[i] = {made.Names[i], entry.Unit, winding};
+  }
+}
+
+const TInput_names& Input_names() {
+  static TInput_names names;
+  static const bool filled = (Fill_input_names(names), true);
+  (void)filled;
+  return names;
+}
 
 constexpr std::string_view Converter_names[] = {"half-bridge", "full-bridge", "centre-tapped"};
 constexpr std::string_view Core_shape_names[] = {"toroidal", "etd", "e", "u", "pot"};
 
-constexpr TQuantity_info Scalars[] = {
-    {"core_area", "cm2", false, 0},
-    {"window_area", "cm2", false, 0},
-    {"path_length", "cm", false, 0},
-    {"core_volume", "cm3", false, 0},
-    {"core_mass", "g", false, 0},
-    {"duty_factor", "", false, 0},
-    {"period", "us", false, 0},
-    {"pulse_duration", "us", false, 0},
-    {"form_factor", "", false, 0},
-    {"skin_depth", "mm", false, 0},
-    {"field_strength", "A/m", false, 0},
-    {"load_power_amplitude", "W", false, 0},
-    {"load_power_effective", "W", false, 0},
-    {"input_power_amplitude", "W", false, 0},
-    {"primary_voltage_max", "V", false, 0},
-    {"primary_voltage_min", "V", false, 0},
-    {"primary_voltage_eff_max", "V", false, 0},
-    {"primary_current_max", "A", false, 0},
-    {"primary_current_eff_max", "A", false, 0},
-    {"primary_current_rect_max", "A", false, 0},
-    {"primary_current_magn_max", "A", false, 0},
-    {"draft_efficiency", "", false, 0},
-    {"draft_current_density", "A/mm2", false, 0},
-    {"current_density", "A/mm2", false, 0},
-    {"total_layers", "", false, 0},
-    {"total_copper_loss", "W", false, 0},
-    {"total_eddy_loss", "W", false, 0},
-    {"core_loss", "W", false, 0},
-    {"build_area", "mm2", false, 0},
-    {"window_fill_area", "cm2", false, 0},
-    {"window_fill_factor", "", false, 0},
-    {"efficiency", "%", false, 0},
-};
-static_assert(std::size(Scalars) == Scalar_count, "one entry for each scalar");
+// The typed quantities of the result table: the scalars in TScalar order,
+// then the members of a winding's outcome in the table's order.
+std::vector<TWinding_quantity> Make_winding_quantities() {
+  std::vector<TWinding_quantity> quantities;
+  for (const TResult_entry& entry : Result_entries())
+    if (entry.Member) quantities.push_back({entry.Key, entry.Unit, entry.Member});
+  return quantities;
+}
 
-constexpr TWinding_quantity Winding_members[] = {
-    {"turns", "", &TWinding_outcome::Turns},
-    {"strands", "", &TWinding_outcome::Strands},
-    {"strand_diameter", "mm", &TWinding_outcome::Strand_diameter},
-    {"bundle_diameter", "mm", &TWinding_outcome::Bundle_diameter},
-    {"insulation_before", "mm", &TWinding_outcome::Insulation_before},
-    {"interlayer_insulation", "mm", &TWinding_outcome::Interlayer_insulation},
-    {"layers", "", &TWinding_outcome::Layers},
-    {"build_before", "mm", &TWinding_outcome::Build_before},
-    {"build_after", "mm", &TWinding_outcome::Build_after},
-    {"wire_length", "m", &TWinding_outcome::Wire_length},
-    {"resistance", "ohm", &TWinding_outcome::Resistance},
-    {"proximity_factor", "", &TWinding_outcome::Proximity_factor},
-    {"copper_loss", "W", &TWinding_outcome::Copper_loss},
-    {"eddy_loss", "W", &TWinding_outcome::Eddy_loss},
-    {"inductance", "mH", &TWinding_outcome::Inductance},
-    {"copper_area", "mm2", &TWinding_outcome::Copper_area},
-    {"voltage_amplitude", "V", &TWinding_outcome::Voltage_amplitude},
-    {"voltage_effective", "V", &TWinding_outcome::Voltage_effective},
-    {"current_amplitude", "A", &TWinding_outcome::Current_amplitude},
-    {"current_effective", "A", &TWinding_outcome::Current_effective},
-};
+const std::vector<TWinding_quantity>& Winding_members() {
+  static const std::vector<TWinding_quantity> members = Make_winding_quantities();
+  return members;
+}
 
 std::vector<TQuantity_info> Make_quantity_catalogue() {
-  std::vector<TQuantity_info> catalogue;
-  for (int i = 0; i < Scalar_count; ++i) {
-    TQuantity_info info = Scalars[i];
-    info.Index = i;
-    catalogue.push_back(info);
-  }
-  for (int i = 0; i < static_cast<int>(std::size(Winding_members)); ++i)
-    catalogue.push_back({Winding_members[i].Name, Winding_members[i].Unit, true, i});
+  std::vector<TQuantity_info> catalogue(static_cast<std::size_t>(Scalar_count));
+  for (const TResult_entry& entry : Result_entries())
+    if (entry.Scalar != TScalar::Count) {
+      const int index = static_cast<int>(entry.Scalar);
+      catalogue[static_cast<std::size_t>(index)] = {entry.Key, entry.Unit, false, index};
+    }
+  for (const TQuantity_info& info : catalogue)
+    if (info.Name.empty()) throw std::logic_error("a scalar missing in the result table");
+  const std::vector<TWinding_quantity>& members = Winding_members();
+  for (std::size_t i = 0; i < members.size(); ++i)
+    catalogue.push_back({members[i].Name, members[i].Unit, true, static_cast<int>(i)});
   return catalogue;
 }
 
@@ -211,11 +166,11 @@ void Fill_outcome(const TCalculation& c, TOutcome& o) {
 
 }  // namespace
 
-const std::array<TInput_info, Edit_count>& Input_catalogue() { return Inputs; }
+const std::array<TInput_info, Edit_count>& Input_catalogue() { return Input_names().Inputs; }
 
 std::optional<int> Input_index(std::string_view name) {
   for (int i = 0; i < Edit_count; ++i)
-    if (Inputs[static_cast<std::size_t>(i)].Name == name) return i;
+    if (Input_catalogue()[static_cast<std::size_t>(i)].Name == name) return i;
   // "EditN" with N from 0 to 36, written without leading zeros.
   constexpr std::string_view prefix = "Edit";
   if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
@@ -261,7 +216,7 @@ const TQuantity_info& Scalar_info(TScalar scalar) {
   return Quantity_catalogue()[static_cast<std::size_t>(scalar)];
 }
 
-std::span<const TWinding_quantity> Winding_quantities() { return Winding_members; }
+std::span<const TWinding_quantity> Winding_quantities() { return Winding_members(); }
 
 std::span<const float> TOutcome::Layers_of(int winding) const {
   const TWinding_outcome& w = Winding(winding);
@@ -275,7 +230,7 @@ std::optional<float> TOutcome::Value(std::string_view quantity_name, int winding
   if (!info) return std::nullopt;
   if (!info->Per_winding) return Scalars[static_cast<std::size_t>(info->Index)];
   if (winding < 0 || winding > Output_count) return std::nullopt;
-  return Winding(winding).*(Winding_members[info->Index].Member);
+  return Winding(winding).*(Winding_members()[static_cast<std::size_t>(info->Index)].Member);
 }
 
 const TMessage* TOutcome::Error() const {

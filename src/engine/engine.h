@@ -25,7 +25,8 @@ namespace korvellan {
 
 // ---- inputs -----------------------------------------------------------------
 // The 37 inputs in the window's order: the index of an input is its edit's
-// index (Edit0 ... Edit36).
+// index (Edit0 ... Edit36). Named as the input table (engine/input_table.h)
+// describes them.
 struct TInput_info {
   std::string_view Name;  // stable English name, e.g. "frequency_khz"
   std::string_view Unit;  // "V", "kHz", "T", "W/kg", "mm", "" for pure numbers
@@ -153,6 +154,8 @@ struct TWinding_outcome {
 };
 
 // ---- quantity catalogue -----------------------------------------------------
+// The typed quantities of the outcome, named as the result table
+// (engine/quantity_table.h) describes them.
 struct TQuantity_info {
   std::string_view Name;  // e.g. "core_area", "turns", "efficiency"
   std::string_view Unit;  // "cm2", "mm", "W", "mH", "%", "" for pure numbers

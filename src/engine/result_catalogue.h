@@ -2,8 +2,9 @@
 // The catalogue of the 103 results that the window shows in its result
 // labels (Label1 ... Label103): for each its stable name, unit, winding,
 // reset caption, row in the text report, hint and whether it is one of the
-// main results of the results box. The display, the text report, the window
-// and korvellan-cli read it; nothing else numbers the results.
+// main results of the results box, generated from the result table
+// (engine/quantity_table.h). The display, the text report, the window and
+// korvellan-cli read it.
 //
 //   const int label = Result_label(TResult::Output_turns, 3);   // Label9
 //   Result_info(label).Name;                                      // "output3_turns"

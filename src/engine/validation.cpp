@@ -6,6 +6,7 @@
 #include "engine/arithmetic.h"
 #include "engine/calculation.h"
 #include "engine/input_number.h"
+#include "engine/input_table.h"
 
 namespace korvellan {
 
@@ -40,18 +41,12 @@ class TReader {
     return Design[input];
   }
 
-  // Reads an electrical input and checks its sign; the caller checks the rest.
-  float Read_electrical(int input, TMessage_id negative) {
-    const float value = Read(input);
-    Reject_if(value < 0, negative, input);
-    return value;
-  }
-
   float Read_dimension(int letter_index) {
     const int input = Edit_dim_A + letter_index;
-    const float value = Read(input, Dimension_non_numeric);
-    Reject_if(value < 0, Dimension_negative, input);
-    Reject_if(value == 0, Dimension_zero, input);
+    const TInput_limits& limits = Input_limits(input);
+    const float value = Read(input, limits.Non_numeric);
+    Reject_if(value < 0, limits.Negative, input);
+    Reject_if(value == 0, limits.Zero, input);
     return value;
   }
 
@@ -59,16 +54,6 @@ class TReader {
   const TInput_statuses& Statuses;
   TMessages& Messages;
 };
-
-float Read_supply_voltage(TReader& reader, int input) {
-  const float value = reader.Read_electrical(input, Supply_voltage_negative);
-  reader.Reject_if(
-      value == 0,
-      input == Edit_supply_voltage_min ? Supply_voltage_min_zero : Supply_voltage_max_zero, input);
-  reader.Reject_if(value < 3.5, Supply_voltage_too_small, input);
-  reader.Reject_if(value > 2000, Supply_voltage_too_large, input);
-  return value;
-}
 
 void Read_dimensions(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
   const int used = Dimensions_used(in.Core_shape);
@@ -82,72 +67,40 @@ void Read_dimensions(TReader& reader, TDesign_input& in, TChecked_inputs& result
     reader.Reject(broken->Message, -1);
 }
 
-// An electrical input with its checks: zero (when it is an error), below a
-// lower bound, above an upper bound.
-struct TInput_checks {
-  TMessage_id Negative;
-  TMessage_id Zero;  // Count: zero passes
-  double Lower;      // too small below this (0: no lower bound)
-  TMessage_id Too_small;
-  double Upper;
-  TMessage_id Too_large;
-};
-
-float Read_checked(TReader& reader, int input, const TInput_checks& checks) {
-  const float x = reader.Read_electrical(input, checks.Negative);
-  if (checks.Zero != Count) reader.Reject_if(x == 0, checks.Zero, input);
-  if (checks.Lower != 0) reader.Reject_if(x < checks.Lower, checks.Too_small, input);
-  reader.Reject_if(x > checks.Upper, checks.Too_large, input);
+// An electrical input with the checks of the input table: not a number,
+// negative, zero (when it is an error), below a lower bound, above an upper one.
+float Read_checked(TReader& reader, int input) {
+  const TInput_limits& limits = Input_limits(input);
+  const float x = reader.Read(input, limits.Non_numeric);
+  reader.Reject_if(x < 0, limits.Negative, input);
+  if (limits.Zero != Count) reader.Reject_if(x == 0, limits.Zero, input);
+  if (limits.Lower != 0) reader.Reject_if(x < limits.Lower, limits.Too_small, input);
+  if (limits.Upper != 0) reader.Reject_if(x > limits.Upper, limits.Too_large, input);
   return x;
 }
 
 void Read_inputs(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
   // Supply voltages
-  in.Supply_voltage_min = Read_supply_voltage(reader, Edit_supply_voltage_min);
-  in.Supply_voltage_max = Read_supply_voltage(reader, Edit_supply_voltage_max);
+  in.Supply_voltage_min = Read_checked(reader, Edit_supply_voltage_min);
+  in.Supply_voltage_max = Read_checked(reader, Edit_supply_voltage_max);
   reader.Reject_if(in.Supply_voltage_min > in.Supply_voltage_max, Supply_voltage_order,
                    Edit_supply_voltage_min);
 
-  in.Saturation_voltage = Read_checked(reader, Edit_saturation_voltage,
-                                       {Saturation_voltage_negative, Saturation_voltage_zero, 0,
-                                        Count, 10, Saturation_voltage_too_large});
-  in.Effective_induction = Read_checked(reader, Edit_effective_induction,
-                                        {Effective_induction_negative, Effective_induction_zero, 0,
-                                         Count, 100, Effective_induction_too_large});
-  in.Effective_permeability =
-      Read_checked(reader, Edit_effective_permeability,
-                   {Effective_permeability_negative, Effective_permeability_zero, 0, Count, 1000000,
-                    Effective_permeability_too_large});
-  in.Specific_core_loss = Read_checked(reader, Edit_specific_core_loss,
-                                       {Specific_core_loss_negative, Specific_core_loss_zero, 0,
-                                        Count, 10000, Specific_core_loss_too_large});
-  // The lower bound is the double 0.4.
-  in.Frequency_kHz = Read_checked(
-      reader, Edit_frequency,
-      {Frequency_negative, Frequency_zero, 0.4, Frequency_too_small, 20000, Frequency_too_large});
-  in.Pulse_ratio = Read_checked(reader, Edit_pulse_ratio,
-                                {Pulse_ratio_negative, Pulse_ratio_zero, 1, Pulse_ratio_too_small,
-                                 1000, Pulse_ratio_too_large});
-  in.Winding(0).Strands =
-      Read_checked(reader, Edit_primary_strands,
-                   {Strands_negative, Primary_strands_zero, 0, Count, 1000, Strands_too_large});
+  in.Saturation_voltage = Read_checked(reader, Edit_saturation_voltage);
+  in.Effective_induction = Read_checked(reader, Edit_effective_induction);
+  in.Effective_permeability = Read_checked(reader, Edit_effective_permeability);
+  in.Specific_core_loss = Read_checked(reader, Edit_specific_core_loss);
+  in.Frequency_kHz = Read_checked(reader, Edit_frequency);
+  in.Pulse_ratio = Read_checked(reader, Edit_pulse_ratio);
+  in.Winding(0).Strands = Read_checked(reader, Edit_primary_strands);
 
   // The outputs; 0 means the output is not used
   for (int k = 0; k < Output_count; ++k)
-    in.Winding(k + 1).Strands =
-        Read_checked(reader, Edit_secondary_strands + k,
-                     {Strands_negative, Count, 0, Count, 1000, Strands_too_large});
+    in.Winding(k + 1).Strands = Read_checked(reader, Edit_secondary_strands + k);
   for (int k = 0; k < Output_count; ++k)
-    in.Winding(k + 1).Voltage =
-        Read_checked(reader, Edit_secondary_voltage + k,
-                     {Output_voltage_negative, Count, 0, Count, 15000, Output_voltage_too_large});
-  for (int k = 0; k < Output_count; ++k) {
-    const bool fourth = k == 3;  // output 4 has its own wording
-    in.Winding(k + 1).Current =
-        Read_checked(reader, Edit_secondary_current + k,
-                     {fourth ? Output_4_current_negative : Output_current_negative, Count, 0, Count,
-                      5000, fourth ? Output_4_current_too_large : Output_current_too_large});
-  }
+    in.Winding(k + 1).Voltage = Read_checked(reader, Edit_secondary_voltage + k);
+  for (int k = 0; k < Output_count; ++k)
+    in.Winding(k + 1).Current = Read_checked(reader, Edit_secondary_current + k);
 
   // A later output carrying more current only warns
   for (int k = 1; k < Output_count; ++k)

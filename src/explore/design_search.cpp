@@ -299,13 +299,13 @@ void Write_search_csv(std::ostream& out, const TSearch_settings& settings,
   for (const TFigure figure : {Figure_efficiency, Figure_total_loss, Figure_core_loss,
                                Figure_copper_loss, Figure_eddy_loss, Figure_core_mass,
                                Figure_window_fill, Figure_output_deviation, Figure_primary_current})
-    row.emplace_back(Figure_catalogue[figure].Name);
+    row.emplace_back(Figure_catalogue()[figure].Name);
   // A search over the induction or with a material: the induction input and
   // the model's figures after the classic columns.
   const bool induction = !settings.Space.Inductions.empty() || settings.Material;
   if (induction) row.emplace_back("induction_t");
   if (settings.Material)
-    for (const TFigure_info& figure : Model_figure_catalogue) row.emplace_back(figure.Name);
+    for (const TFigure_info& figure : Model_figure_catalogue()) row.emplace_back(figure.Name);
   Write_csv_row(out, row);
   std::size_t place = 0;
   for (const TCandidate& c : candidates) {

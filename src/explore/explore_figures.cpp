@@ -2,36 +2,69 @@
 #include "explore/explore_figures.h"
 
 #include <cmath>
+#include <span>
+#include <stdexcept>
 
 #include "engine/arithmetic.h"
 #include "engine/as_built.h"
+#include "engine/quantity_table.h"
 
 namespace korvellan {
+
+namespace {
+
+// The sweep columns of the calculation, then those of the material model.
+std::span<const TResult_entry* const> Calculation_columns() {
+  const std::span<const TResult_entry* const> columns = Sweep_columns();
+  if (columns.size() < static_cast<std::size_t>(Figure_count))
+    throw std::logic_error("fewer sweep columns than search figures");
+  return columns.first(Figure_count);
+}
+
+std::span<const TResult_entry* const> Model_columns() {
+  const std::span<const TResult_entry* const> columns = Sweep_columns(true);
+  std::size_t first = Figure_count;
+  if (columns.size() < first + Model_figure_count)
+    throw std::logic_error("fewer sweep columns than figures of the material model");
+  const std::span<const TResult_entry* const> model = columns.subspan(first, Model_figure_count);
+  for (std::size_t i = 0; i < model.size(); ++i)
+    if (model[i]->Model_figure != static_cast<int>(i))
+      throw std::logic_error("a model's sweep column out of the order of its figures");
+  return model;
+}
+
+template <std::size_t Count>
+std::array<TFigure_info, Count> Infos_of(std::span<const TResult_entry* const> columns) {
+  std::array<TFigure_info, Count> infos;
+  for (std::size_t i = 0; i < Count; ++i) infos[i] = {columns[i]->Column_name(), columns[i]->Unit};
+  return infos;
+}
+
+float Column_value(const TResult_entry& entry, const TResult_source& source) {
+  return static_cast<float>(entry.Value(source, entry.Sweep_winding).value_or(NAN));
+}
+
+}  // namespace
+
+const std::array<TFigure_info, Figure_count>& Figure_catalogue() {
+  static const std::array<TFigure_info, Figure_count> catalogue =
+      Infos_of<Figure_count>(Calculation_columns());
+  return catalogue;
+}
+
+const std::array<TFigure_info, Model_figure_count>& Model_figure_catalogue() {
+  static const std::array<TFigure_info, Model_figure_count> catalogue =
+      Infos_of<Model_figure_count>(Model_columns());
+  return catalogue;
+}
 
 TFigures Figures_of(const TDesign& design, const TOutcome& outcome) {
   TFigures figures;
   figures.fill(NAN);
   if (!outcome.Completed) return figures;
-  const float core = outcome.Value(TScalar::Core_loss);
-  const float copper = outcome.Value(TScalar::Total_copper_loss);
-  const float eddy = outcome.Value(TScalar::Total_eddy_loss);
-  figures[Figure_efficiency] = outcome.Value(TScalar::Efficiency);
-  figures[Figure_total_loss] = static_cast<float>(static_cast<long double>(core) + copper + eddy);
-  figures[Figure_core_loss] = core;
-  figures[Figure_copper_loss] = copper;
-  figures[Figure_eddy_loss] = eddy;
-  figures[Figure_window_fill] = outcome.Value(TScalar::Window_fill_factor);
-  figures[Figure_primary_current] = outcome.Value(TScalar::Primary_current_max);
-  figures[Figure_rac_rdc] = outcome.Winding(0).Proximity_factor;
-  figures[Figure_core_mass] = outcome.Value(TScalar::Core_mass);
-  float deviation = 0;
-  for (int output = 1; output <= Output_count; ++output) {
-    if (!outcome.Winding(output).Present) continue;
-    const long double wanted = design.Voltage(output);
-    const long double built = As_built_voltage(outcome, output);
-    deviation = std::max(deviation, static_cast<float>(std::fabs(built - wanted) / wanted * 100));
-  }
-  figures[Figure_output_deviation] = deviation;
+  const std::span<const TResult_entry* const> columns = Calculation_columns();
+  const TResult_source source{outcome, &design};
+  for (std::size_t i = 0; i < figures.size(); ++i) figures[i] = Column_value(*columns[i], source);
   return figures;
 }
 
@@ -74,6 +107,15 @@ double Leakage_to_output1(const TDesign& design, const TBuild_picture& picture,
   }
   Clear_faults();
   return inductance;
+}
+
+void Sweep_values(const TDesign& design, const TOutcome& outcome, const TModel_figure_values* model,
+                  std::vector<float>& values) {
+  const std::span<const TResult_entry* const> columns = Sweep_columns(model != nullptr);
+  values.assign(columns.size(), NAN);
+  if (!outcome.Completed) return;
+  const TResult_source source{outcome, &design, nullptr, model};
+  for (std::size_t i = 0; i < columns.size(); ++i) values[i] = Column_value(*columns[i], source);
 }
 
 }  // namespace korvellan

@@ -5,6 +5,7 @@
 
 #include "files/csv_table.h"
 #include "explore/explore_figures.h"
+#include "engine/quantity_table.h"
 #include "files/value_range.h"
 
 namespace korvellan {
@@ -29,9 +30,10 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
   sweep.Input = std::string(info.Name);
   sweep.Input_unit = std::string(info.Unit);
   sweep.Logarithmic = range.Logarithmic;
-  for (const TFigure_info& figure : Figure_catalogue) {
-    sweep.Results.emplace_back(figure.Name);
-    sweep.Units.emplace_back(figure.Unit);
+  // The result table's sweep columns; with a material the model's too.
+  for (const TResult_entry* column : Sweep_columns(material != nullptr)) {
+    sweep.Results.emplace_back(column->Column_name());
+    sweep.Units.emplace_back(column->Unit);
   }
   std::optional<TThermal_assessor> assessor;
   if (material) {
@@ -40,10 +42,6 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
     if (!material->Settled) conditions.Core_temperature = material->Core_temperature;
     conditions.Ambient = material->Ambient;
     assessor.emplace(material->Material, conditions);
-    for (const TFigure_info& figure : Model_figure_catalogue) {
-      sweep.Results.emplace_back(figure.Name);
-      sweep.Units.emplace_back(figure.Unit);
-    }
   }
   const std::vector<float> values = Range_values(range);
   sweep.Points.resize(values.size());
@@ -62,20 +60,16 @@ TSweep Run_sweep(const TDesign& base, int input, const TValue_range& range, TPro
             point.Message_id = std::string(error->Name());
             point.Message_text = error->Text(language);
           }
-          const TFigures figures = Figures_of(design, outcome);
-          point.Results.assign(figures.begin(), figures.end());
-          if (assessor) {
-            // Like the classic figures, none for a calculation that did not run
-            // to its end.
-            TModel_figure_values model;
-            model.fill(NAN);
-            if (outcome.Completed) {
-              const TThermal_figures figures = assessor->Figures(
-                  design, outcome, Effective_of(design, Datasheet_of(design, *material)), picture);
-              model = Model_figures_of(figures, Leakage_to_output1(design, picture, outcome));
-            }
-            point.Results.insert(point.Results.end(), model.begin(), model.end());
+          // Like the classic figures, the assessment's none for a calculation
+          // that did not run to its end.
+          TModel_figure_values model;
+          model.fill(NAN);
+          if (assessor && outcome.Completed) {
+            const TThermal_figures figures = assessor->Figures(
+                design, outcome, Effective_of(design, Datasheet_of(design, *material)), picture);
+            model = Model_figures_of(figures, Leakage_to_output1(design, picture, outcome));
           }
+          Sweep_values(design, outcome, assessor ? &model : nullptr, point.Results);
         }
       });
   for (std::size_t i = 0; i < values.size(); ++i) sweep.Points[i].Value = values[i];

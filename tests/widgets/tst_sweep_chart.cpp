@@ -18,7 +18,7 @@ namespace {
 TSweep Sweep_with_error() {
   TSweep sweep;
   sweep.Input = "frequency_khz";
-  for (const auto& figure : Figure_catalogue) sweep.Results.emplace_back(figure.Name);
+  for (const auto& figure : Figure_catalogue()) sweep.Results.emplace_back(figure.Name);
   for (int i = 0; i < 5; ++i) {
     TSweep_point point;
     point.Value = 10.0f * static_cast<float>(i + 1);
