@@ -555,6 +555,10 @@ constexpr TMessage_info Table[] = {
     {Pdf_not_supported, "report.pdf_unsupported", E,
      "Эта сборка korvellan-cli не пишет PDF (собрана без Qt).",
      "This build of korvellan-cli does not write PDF (built without Qt)."},
+    {Data_file_missing, "data.file_missing", E,
+     "Файл данных {1} не найден (ни в data рядом с программой, ни в ../share/korvellan/data).",
+     "The data file {1} was not found (neither in data beside the program nor in "
+     "../share/korvellan/data)."},
 };
 
 static_assert(std::size(Table) == Message_id_count, "one entry for each message");

@@ -509,6 +509,31 @@ TEST(Cli, CatalogueCoresAndWires) {
   EXPECT_EQ(Run_cli({"--list-cores", "ring"}).Status, 2);
 }
 
+// A copy of the tool with no data folder beside it names the data file it
+// misses, in the message table's words, and ends on it.
+TEST(Cli, MissingDataFileIsNamed) {
+  TScratch_folder folder;
+  const fs::path copy = folder.Path / "korvellan-cli";
+  fs::copy_file(KORVELLAN_CLI, copy);
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string File;
+  } cases[] = {{{"--list-cores"}, "cores.json"},
+               {{"--core-name", "etd39"}, "cores.json"},
+               {{"--list-materials"}, "materials.json"},
+               {{"--example", "mid", "--material", "N87"}, "materials.json"}};
+  for (const auto& c : cases) {
+    const TRun run = korvellan::cli_test::Run_cli(
+        c.Arguments, {.Folder = folder.Path, .Input = {}, .Executable = copy});
+    EXPECT_NE(run.Status, 0) << c.Arguments.front();
+    EXPECT_NE(run.Err.find("Файл данных " + c.File +
+                           " не найден (ни в data рядом с программой, ни в "
+                           "../share/korvellan/data)."),
+              std::string::npos)
+        << run.Err;
+  }
+}
+
 // Runs korvellan-cli with its standard output on the given file (e.g.
 // /dev/full); returns the exit status and standard error.
 TRun Run_cli_with_output(const std::vector<std::string>& arguments, const std::string& output) {
