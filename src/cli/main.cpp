@@ -25,16 +25,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/build_info.h"
+#include "cli/cli_design.h"
 #include "cli/explore_cli.h"
-#include "classic/apply_design.h"
-#include "classic/catalogue_form.h"
 #include "engine/assessment.h"
 #include "engine/calculation.h"
 #include "files/design_file.h"
 #include "engine/engine.h"
 #include "classic/examples.h"
 #include "engine/locale_separator.h"
-#include "classic/calculate.h"
 #include "classic/main_form.h"
 #include "cli/catalogue_cli.h"
 #include "cli/json_number.h"
@@ -361,27 +359,6 @@ struct TConsole_messenger : TMessenger {
   }
 };
 
-void Apply(TMain_form& form, const TDesign_setting& setting, char decimal_separator,
-           TMessenger& messenger) {
-  switch (setting.Kind) {
-    case TDesign_setting::Input:
-      form.Set_edit_text(setting.Index, setting.Edit_text(decimal_separator));
-      break;
-    case TDesign_setting::Converter:
-      form.Select_converter(setting.Index, messenger);
-      break;
-    case TDesign_setting::Core:
-      form.Select_core_shape(setting.Index, messenger);
-      break;
-    case TDesign_setting::Material:
-      form.Set_material(setting.Text);
-      break;
-    case TDesign_setting::Core_temperature:
-      form.Set_core_temperature_text(setting.Edit_text(decimal_separator));
-      break;
-  }
-}
-
 nlohmann::json Quantity(float value, std::string_view unit) {
   return {{"value", Json_number(value)}, {"unit", unit}};
 }
@@ -389,12 +366,13 @@ nlohmann::json Quantity(float value, std::string_view unit) {
 constexpr std::string_view Stage_names[] = {"inputs", "constant_data", "draft",
                                             "final",  "checks",        "done"};
 
-nlohmann::json Summary(const TMain_form& form, const TConsole_messenger& messenger,
-                       const TOutcome& outcome, bool calculated, char decimal_separator) {
+nlohmann::json Summary(const TDesign_inputs& inputs, const TDesign_result& labels,
+                       const TConsole_messenger& messenger, const TOutcome& outcome,
+                       bool calculated, char decimal_separator) {
   nlohmann::json edits = nlohmann::json::array();
   nlohmann::json values = nlohmann::json::object();
   for (int edit = 0; edit < Edit_count; ++edit) {
-    const std::string& text = form.Edit_text(edit);
+    const std::string& text = inputs.Edit_texts[static_cast<std::size_t>(edit)];
     edits.push_back(text);
     const TInput_info& info = Input_catalogue()[static_cast<std::size_t>(edit)];
     const TNumber_reading reading = Text_to_number(text, decimal_separator);
@@ -435,7 +413,7 @@ nlohmann::json Summary(const TMain_form& form, const TConsole_messenger& messeng
   }
   nlohmann::json results = nlohmann::json::array();
   for (const TResult_info& info : Result_catalogue()) {
-    const TResult_label& label = form.Results.Label(info.Label);
+    const TResult_label& label = labels.Label(info.Label);
     results.push_back(
         {{"label", "Label" + std::to_string(info.Label)},
          {"name", info.Name},
@@ -450,8 +428,8 @@ nlohmann::json Summary(const TMain_form& form, const TConsole_messenger& messeng
           {"program_version", Program_version()},
           {"inputs",
            {{"edits", edits},
-            {"converter", Converter_name(form.Converter_type())},
-            {"core", Core_shape_name(form.Core_shape())},
+            {"converter", Converter_name(inputs.Converter)},
+            {"core", Core_shape_name(inputs.Shape)},
             {"values", values}}},
           {"calculated", calculated},
           {"stage", Stage_names[static_cast<int>(outcome.Reached)]},
@@ -488,13 +466,13 @@ std::string Executable_folder() {
 }
 
 // The main results with their units, for a person at a terminal.
-std::string Text_summary(const TMain_form& form, const TOutcome& outcome, const TAs_built& as_built,
-                         const TAssessment* assessment) {
+std::string Text_summary(const TDesign_inputs& inputs, const TOutcome& outcome,
+                         const TAs_built& as_built, const TAssessment* assessment) {
   std::ostringstream out;
   out.precision(4);
   const auto value = [&outcome](TScalar scalar) { return outcome.Value(scalar); };
-  out << "Design: " << Converter_name(form.Converter_type()) << " converter, "
-      << Core_shape_name(form.Core_shape()) << " core\n";
+  out << "Design: " << Converter_name(inputs.Converter) << " converter, "
+      << Core_shape_name(inputs.Shape) << " core\n";
   out << "Load power: " << value(TScalar::Load_power_effective) << " W effective, "
       << value(TScalar::Load_power_amplitude) << " W amplitude\n";
   out << "Efficiency: " << value(TScalar::Efficiency) << " %\n";
@@ -605,17 +583,17 @@ int Run(const TOptions& options) {
                          " (korvellan-cli --list-materials lists them)"};
   }
 
-  TMain_form form;
+  // The design as typed, read as numbers and calculated by the engine; only
+  // the text report goes through the window's model.
+  TDesign_inputs inputs;
   TConsole_messenger messenger;
-  if (options.Example) Load_example(*options.Example, form, messenger, decimal_separator);
-  for (const TDesign_setting& setting : file_settings)
-    Apply(form, setting, decimal_separator, messenger);
-  if (core) Apply_catalogue_core(form, *core, decimal_separator);
-  for (const TDesign_setting& setting : options.Settings)
-    Apply(form, setting, decimal_separator, messenger);
+  if (options.Example) Load_example(*options.Example, inputs, decimal_separator);
+  for (const TDesign_setting& setting : file_settings) Apply(inputs, setting, decimal_separator);
+  if (core) Apply_catalogue_core(inputs, *core, decimal_separator);
+  for (const TDesign_setting& setting : options.Settings) Apply(inputs, setting, decimal_separator);
   std::vector<TDc_applied> dc_outputs;
   try {
-    dc_outputs = Apply_dc_outputs(form, options.Thermal.Dc_outputs, decimal_separator);
+    dc_outputs = Apply_dc_outputs(inputs, options.Thermal.Dc_outputs, decimal_separator);
   } catch (const TThermal_usage_error& error) {
     throw TUsage_error{error.what()};
   }
@@ -624,22 +602,22 @@ int Run(const TOptions& options) {
   // The material and temperature named on the command line are the design's
   // (and so saved with it); a design file's material is assessed without
   // --material too, and one the library does not hold is named, and kept.
-  if (material) form.Set_material(material->Name);
+  if (material) inputs.Material = material->Name;
   if (options.Core_temperature)
-    form.Set_core_temperature_text(Field_number_text(*options.Core_temperature, decimal_separator));
-  if (options.Core_temperature && form.Material().empty())
+    inputs.Core_temperature = Field_number_text(*options.Core_temperature, decimal_separator);
+  if (options.Core_temperature && inputs.Material.empty())
     throw TUsage_error{"--core-temperature needs --material"};
   std::optional<double> core_temperature = options.Core_temperature;
-  if (!material && !form.Material().empty() && !options.Explore.Active()) {
+  if (!material && !inputs.Material.empty() && !options.Explore.Active()) {
     library = Library(Executable_folder());
-    material = Find_material(library, form.Material());
-    core_temperature = Core_temperature_of(form.Core_temperature_text(), decimal_separator);
+    material = Find_material(library, inputs.Material);
+    core_temperature = Core_temperature_of(inputs.Core_temperature, decimal_separator);
     if (!material) {
-      std::cerr << Unknown_material_message(library, form.Material())->Text() << '\n';
+      std::cerr << Unknown_material_message(library, inputs.Material)->Text() << '\n';
     } else if (!core_temperature) {
       std::cerr << TAssessment_message{TAssessment_message_id::Bad_core_temperature,
                                        {Core_temperature_min, Core_temperature_max},
-                                       form.Core_temperature_text()}
+                                       inputs.Core_temperature}
                        .Text()
                 << '\n';
       material = nullptr;
@@ -647,16 +625,17 @@ int Run(const TOptions& options) {
   }
 
   if (options.Explore.Active()) {
-    // A sweep or a search starts from the design as typed; an edit that is
+    // A sweep or a search starts from the design as typed; an input that is
     // no number gets the Calculate command's message.
-    const std::optional<TDesign> design = Typed_design(form, decimal_separator);
-    if (!design)
-      return To_calculate(form, messenger, decimal_separator) ? Exit_completed : Exit_error_message;
+    const TTyped_inputs typed = Typed_inputs(inputs, decimal_separator);
+    if (!typed.Numbers())
+      return Calculate_inputs(inputs, decimal_separator, messenger).Calculated ? Exit_completed
+                                                                               : Exit_error_message;
     TExplore_options explore = options.Explore;
     explore.Material = material;
     explore.Core_temperature = options.Core_temperature.value_or(Default_core_temperature);
     return Run_explore(
-        *design, explore, options.Json, Executable_folder(), [](std::string_view text) {
+        typed.Design, explore, options.Json, Executable_folder(), [](std::string_view text) {
           if (Write_stdout(text) == TWrite_status::Written) return true;
           std::cerr << "korvellan-cli: cannot write to standard output: " << std::strerror(errno)
                     << '\n';
@@ -665,8 +644,9 @@ int Run(const TOptions& options) {
   }
 
   const std::size_t first_of_calculation = messenger.Messages.size();
-  TOutcome outcome;
-  const bool calculated = To_calculate(form, messenger, decimal_separator, outcome);
+  const TCli_calculation calculation = Calculate_inputs(inputs, decimal_separator, messenger);
+  const TOutcome& outcome = calculation.Outcome;
+  const bool calculated = calculation.Calculated;
   if (!calculated) messenger.Mark_end(first_of_calculation);
   // The output voltages that the whole turns give, warned about after the
   // calculation's messages as the window and the HTML report do.
@@ -677,12 +657,13 @@ int Run(const TOptions& options) {
   // the calculation.
   std::optional<TAssessment> assessment;
   if (material) {
-    if (const std::optional<TDesign> design = Typed_design(form, decimal_separator)) {
+    if (const TTyped_inputs typed = Typed_inputs(inputs, decimal_separator); typed.Numbers()) {
+      const TDesign& design = typed.Design;
       if (catalogue.Cores.empty()) catalogue = Load_catalogue(Executable_folder());
       const TCatalogue_core* catalogue_core =
-          Core_with_dimensions(catalogue, design->Shape, design->Dimensions());
+          Core_with_dimensions(catalogue, design.Shape, design.Dimensions());
       assessment =
-          Assess(*design, outcome, *material, Conditions_of(options.Thermal, core_temperature),
+          Assess(design, outcome, *material, Conditions_of(options.Thermal, core_temperature),
                  catalogue_core ? catalogue_core->Datasheet : std::nullopt);
       for (const TAssessment_message& message : assessment->Messages)
         std::cerr << message.Text() << '\n';
@@ -701,16 +682,19 @@ int Run(const TOptions& options) {
     written = false;
   };
   if (options.Save_design) {
-    std::array<std::string, Edit_count> texts;
-    for (int i = 0; i < Edit_count; ++i) texts[static_cast<std::size_t>(i)] = form.Edit_text(i);
-    if (Write_file_safely(*options.Save_design,
-                          Design_file_text(form.Converter_type(), form.Core_shape(), texts,
-                                           form.Material(), form.Core_temperature_text(),
-                                           decimal_separator)) != TWrite_status::Written)
+    if (Write_file_safely(
+            *options.Save_design,
+            Design_file_text(inputs.Converter, inputs.Shape, inputs.Edit_texts, inputs.Material,
+                             inputs.Core_temperature, decimal_separator)) != TWrite_status::Written)
       unwritten(TDocument::Design, *options.Save_design, errno);
   }
 
   if (options.Report) {
+    // The classic text report of the window's model holding the inputs and
+    // the captions of this calculation.
+    TMain_form form;
+    form.Set_inputs(inputs);
+    form.Results = calculation.Results;
     const std::size_t first_of_report = messenger.Messages.size();
     const bool report_written = *options.Report == "-"
                                     ? Write_report_to_descriptor(form, STDOUT_FILENO, messenger)
@@ -727,7 +711,7 @@ int Run(const TOptions& options) {
   // The HTML and PDF reports; a file that cannot be written is reported like
   // the text report's.
   if (options.Html || options.Pdf) {
-    THtml_report report = Html_report_of(form, decimal_separator);
+    THtml_report report = Html_report_of(inputs, &calculation.Design, &outcome, decimal_separator);
     if (assessment) Add_assessment(report, TForm_assessment{assessment, {}}, decimal_separator);
     if (options.Html &&
         Write_file_safely(*options.Html, Html_report_text(report)) != TWrite_status::Written)
@@ -749,12 +733,13 @@ int Run(const TOptions& options) {
   }
 
   if (options.Json) {
-    nlohmann::json summary = Summary(form, messenger, outcome, calculated, decimal_separator);
+    nlohmann::json summary =
+        Summary(inputs, calculation.Results, messenger, outcome, calculated, decimal_separator);
     if (assessment) summary["assessment"] = Assessment_json(*assessment);
     if (!dc_outputs.empty()) summary["dc_outputs"] = Dc_outputs_json(dc_outputs);
     Print(summary.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n');
   } else if (!options.Report && calculated) {
-    Print(Text_summary(form, outcome, as_built, assessment ? &*assessment : nullptr));
+    Print(Text_summary(inputs, outcome, as_built, assessment ? &*assessment : nullptr));
   }
 
   if (!written) return Exit_report_failed;

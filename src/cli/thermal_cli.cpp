@@ -8,7 +8,7 @@
 
 #include "cli/json_number.h"
 #include "catalogue/core_catalogue.h"
-#include "classic/apply_design.h"
+#include "cli/cli_design.h"
 #include "files/quoted_text.h"
 
 namespace korvellan {
@@ -172,11 +172,14 @@ TAssessment_conditions Conditions_of(const TThermal_options& options,
   return conditions;
 }
 
-std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TDc_output>& outputs,
+std::vector<TDc_applied> Apply_dc_outputs(TDesign_inputs& inputs,
+                                          const std::vector<TDc_output>& outputs,
                                           char decimal_separator) {
   std::vector<TDc_applied> applied;
   if (outputs.empty()) return applied;
-  const std::optional<TDesign> design = Typed_design(form, decimal_separator);
+  const TTyped_inputs typed = Typed_inputs(inputs, decimal_separator);
+  const std::optional<TDesign> design =
+      typed.Numbers() ? std::optional<TDesign>(typed.Design) : std::nullopt;
   if (!design)
     throw TThermal_usage_error(
         "--output-dc: the supply and saturation voltages are not all numbers");
@@ -186,12 +189,15 @@ std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TD
       throw TThermal_usage_error(
           "--output-dc: the lowest supply voltage gives the primary no positive amplitude");
     const int index = output.Output - 1;
-    form.Set_edit_text(Edit_secondary_voltage + index,
-                       Field_number_text(conversion->Amplitude, decimal_separator));
-    form.Set_edit_text(Edit_secondary_current + index,
-                       Field_number_text(conversion->Current, decimal_separator));
+    const auto text = [&inputs](int input) -> std::string& {
+      return inputs.Edit_texts[static_cast<std::size_t>(input)];
+    };
+    text(Edit_secondary_voltage + index) =
+        Field_number_text(conversion->Amplitude, decimal_separator);
+    text(Edit_secondary_current + index) =
+        Field_number_text(conversion->Current, decimal_separator);
     if (!((*design)[Edit_secondary_strands + index] > 0))
-      form.Set_edit_text(Edit_secondary_strands + index, "1");
+      text(Edit_secondary_strands + index) = "1";
     applied.push_back({output, *conversion});
   }
   return applied;

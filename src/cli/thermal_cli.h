@@ -53,10 +53,11 @@ struct TDc_applied {
   TDc_conversion Conversion;
 };
 
-// Writes the amplitude and current inputs of each DC output into the form
-// (and 1 strand where its strands input is 0), from the form's supply and
-// converter; TThermal_usage_error when the form's inputs give no conversion.
-std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TDc_output>& outputs,
+// Writes the amplitude and current inputs of each DC output (and 1 strand
+// where its strands input is 0), from the inputs' supply and converter;
+// TThermal_usage_error when the inputs give no conversion.
+std::vector<TDc_applied> Apply_dc_outputs(TDesign_inputs& inputs,
+                                          const std::vector<TDc_output>& outputs,
                                           char decimal_separator);
 
 // One line telling the conversion, for standard error.
