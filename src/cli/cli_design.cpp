@@ -12,12 +12,9 @@ namespace korvellan {
 
 namespace {
 
-// Index of the input that holds dimension A ... G by its letter's place.
-int Dimension_input_of(int letter) { return Edit_dim_A + letter; }
-
 void Zero_unused_dimensions(TDesign_inputs& inputs) {
   for (int letter = Dimensions_used(inputs.Shape); letter < 7; ++letter)
-    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input_of(letter))] = "0";
+    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input(letter))] = "0";
 }
 
 }  // namespace
@@ -56,7 +53,7 @@ void Apply_catalogue_core(TDesign_inputs& inputs, const TCatalogue_core& core,
   inputs.Shape = core.Shape;
   const std::array<std::string, 7> texts = Dimension_texts(core, decimal_separator);
   for (int letter = 0; letter < 7; ++letter)
-    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input_of(letter))] =
+    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input(letter))] =
         texts[static_cast<std::size_t>(letter)];
   Zero_unused_dimensions(inputs);
 }

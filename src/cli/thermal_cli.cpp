@@ -188,16 +188,13 @@ std::vector<TDc_applied> Apply_dc_outputs(TDesign_inputs& inputs,
     if (!conversion)
       throw TThermal_usage_error(
           "--output-dc: the lowest supply voltage gives the primary no positive amplitude");
-    const int index = output.Output - 1;
+    const int n = output.Output;
     const auto text = [&inputs](int input) -> std::string& {
       return inputs.Edit_texts[static_cast<std::size_t>(input)];
     };
-    text(Edit_secondary_voltage + index) =
-        Field_number_text(conversion->Amplitude, decimal_separator);
-    text(Edit_secondary_current + index) =
-        Field_number_text(conversion->Current, decimal_separator);
-    if (!((*design)[Edit_secondary_strands + index] > 0))
-      text(Edit_secondary_strands + index) = "1";
+    text(Voltage_input(n)) = Field_number_text(conversion->Amplitude, decimal_separator);
+    text(Current_input(n)) = Field_number_text(conversion->Current, decimal_separator);
+    if (!(design->Strands(n) > 0)) text(Strands_input(n)) = "1";
     applied.push_back({output, *conversion});
   }
   return applied;

@@ -204,10 +204,10 @@ THtml_report Html_report_of(const TDesign_inputs& inputs, const TDesign* calcula
   report.Inputs.push_back(Split_line(Core_report_line(shape)));
   for (int d = 0; d < Dimensions_used(shape); ++d) {
     std::string caption = Split_line(Dimension_report_caption(shape, d)).first;
-    report.Inputs.push_back({caption + ", мм", text_of(Edit_dim_A + d)});
+    report.Inputs.push_back({caption + ", мм", text_of(Dimension_input(d))});
   }
-  for (int edit = 0; edit < Edit_dim_A; ++edit)
-    report.Inputs.push_back({Edit_hint(edit), text_of(edit)});
+  for (int input = 0; input < Edit_count; ++input)
+    if (Dimension_letter(input) < 0) report.Inputs.push_back({Edit_hint(input), text_of(input)});
 
   if (!calculated_design || !calculated_outcome) return report;
   const TDesign& design = *calculated_design;

@@ -60,18 +60,20 @@ constexpr std::string_view Dimension_hint_english =
 std::array<std::string, Edit_count> Make_edit_hints(TLanguage language) {
   const bool english = language == TLanguage::English;
   std::array<std::string, Edit_count> hints;
-  for (int i = 0; i < Edit_primary_strands + 1; ++i)
+  for (int i = 0; i <= Edit_primary_strands; ++i)
     hints[i] = std::string(english ? Edit_hint_texts_english[i] : Edit_hint_texts[i]);
-  for (int k = 0; k < Output_count; ++k) {
-    hints[Edit_secondary_strands + k] =
-        For_output(english ? Secondary_strands_hint_english : Secondary_strands_hint, k + 1);
-    hints[Edit_secondary_voltage + k] =
-        For_output(english ? Secondary_voltage_hint_english : Secondary_voltage_hint, k + 1);
-    hints[Edit_secondary_current + k] =
-        For_output(english ? Secondary_current_hint_english : Secondary_current_hint, k + 1);
+  for (int output = 1; output <= Output_count; ++output) {
+    hints[Strands_input(output)] =
+        For_output(english ? Secondary_strands_hint_english : Secondary_strands_hint, output);
+    hints[Voltage_input(output)] =
+        For_output(english ? Secondary_voltage_hint_english : Secondary_voltage_hint, output);
+    hints[Current_input(output)] =
+        For_output(english ? Secondary_current_hint_english : Secondary_current_hint, output);
+  }
+  for (int letter = 0; letter < 7; ++letter) {
     std::string dimension(english ? Dimension_hint_english : Dimension_hint);
-    dimension[dimension.find('A')] = static_cast<char>('A' + k);
-    hints[Edit_dim_A + k] = dimension;
+    dimension[dimension.find('A')] = static_cast<char>('A' + letter);
+    hints[Dimension_input(letter)] = dimension;
   }
   return hints;
 }

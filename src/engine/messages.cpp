@@ -686,7 +686,8 @@ TMessage_id Message_id_of(std::string_view name) {
 }
 
 std::string Input_message_name(int input, TLanguage language) {
-  if (input >= Edit_dim_A) return std::string(1, static_cast<char>('A' + input - Edit_dim_A));
+  if (const int letter = Dimension_letter(input); letter >= 0)
+    return std::string(1, static_cast<char>('A' + letter));
   if (input == Edit_specific_core_loss) return Specific_core_loss_caption_in(language);
   return Edit_hint(input, language);
 }
