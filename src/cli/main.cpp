@@ -3,15 +3,11 @@
 // window. It starts from the window's start state, applies an example design,
 // a design file and single settings, calculates as F9 does, prints every
 // message to standard error and writes the report and a JSON summary.
-#include <charconv>
 #include <cerrno>
-#include <clocale>
 #include <cstring>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iomanip>
 #include <iostream>
 #include <sstream>
 #include <optional>
@@ -31,22 +27,18 @@
 #include "cli/console_messenger.h"
 #include "cli/explore_cli.h"
 #include "engine/assessment.h"
-#include "engine/calculation.h"
 #include "files/design_file.h"
 #include "engine/engine.h"
 #include "classic/examples.h"
 #include "engine/locale_separator.h"
 #include "classic/main_form.h"
 #include "cli/catalogue_cli.h"
-#include "cli/json_number.h"
 #include "cli/material_cli.h"
 #include "cli/thermal_cli.h"
 #include "classic/form_assessment.h"
 #include "cli/terminal_text.h"
 #include "engine/messenger.h"
 #include "files/quoted_text.h"
-#include "engine/result_catalogue.h"
-#include "engine/input_number.h"
 #include "documents/html_report.h"
 #include "classic/output_voltages.h"
 #include "classic/report_file.h"
