@@ -338,7 +338,7 @@ void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
   dimensions->setVerticalSpacing(2);
   core_right->addLayout(dimensions);
   for (int k = 0; k < 7; ++k) {
-    const int index = Edit_dim_A + k;
+    const int index = Dimension_input(k);
     const int row = k < 3 ? 0 : 1;
     const int column = k < 3 ? 1 + 2 * k : 2 * (k - 3);
     QString letter_hint = Tr(Dimension_letter_hint);
@@ -508,9 +508,9 @@ void TCalculation_of_the_transformer::Show_material_inputs() {
 void TCalculation_of_the_transformer::Set_focus_order() {
   QList<QWidget*> order;
   for (QAbstractButton* button : Converter_buttons->buttons()) order << button;
-  for (int index = 0; index < Edit_dim_A; ++index) order << Edits[index];
+  for (int index = 0; index < Dimension_input(0); ++index) order << Edits[index];
   for (QAbstractButton* button : Core_buttons->buttons()) order << button;
-  for (int index = Edit_dim_A; index < Edit_count; ++index) order << Edits[index];
+  for (int index = Dimension_input(0); index < Edit_count; ++index) order << Edits[index];
   order << Material_box << Temperature_edit;
   for (QLineEdit* edit : Surrounding_edits) order << edit;
   for (int k = 1; k < order.size(); ++k) setTabOrder(order[k - 1], order[k]);

@@ -45,7 +45,7 @@ std::optional<double> Ranged(const std::string& text, double low, double high) {
 
 }  // namespace
 
-TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separator) {
+TForm_surroundings Surroundings_of(const TDesign_inputs& texts, char) {
   TForm_surroundings result;
   struct TInput {
     const std::string& Text;
@@ -54,11 +54,11 @@ TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separato
     double* Value;
   };
   const TInput inputs[] = {
-      {form.Ambient_text(), Ambient_temperature_min, Ambient_temperature_max,
+      {texts.Ambient, Ambient_temperature_min, Ambient_temperature_max,
        TAssessment_message_id::Bad_ambient_temperature, &result.Conditions.Ambient},
-      {form.Allowed_rise_text(), Allowed_rise_min, Allowed_rise_max,
+      {texts.Allowed_rise, Allowed_rise_min, Allowed_rise_max,
        TAssessment_message_id::Bad_allowed_rise, &result.Conditions.Allowed_rise},
-      {form.Permittivity_text(), Insulation_permittivity_min, Insulation_permittivity_max,
+      {texts.Permittivity, Insulation_permittivity_min, Insulation_permittivity_max,
        TAssessment_message_id::Bad_permittivity, &result.Conditions.Permittivity}};
   for (const TInput& input : inputs) {
     if (const std::optional<double> value = Ranged(input.Text, input.Low, input.High))
@@ -66,6 +66,10 @@ TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separato
     else result.Problems.push_back({input.Problem, {input.Low, input.High}, input.Text});
   }
   return result;
+}
+
+TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separator) {
+  return Surroundings_of(form.Inputs(), decimal_separator);
 }
 
 TAssessment_texts Assessment_texts_of(const TDesign_inputs& inputs) {

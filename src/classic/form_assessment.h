@@ -48,6 +48,7 @@ struct TForm_surroundings {
   TAssessment_conditions Conditions;
   std::vector<TAssessment_message> Problems;
 };
+TForm_surroundings Surroundings_of(const TDesign_inputs& inputs, char decimal_separator);
 TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separator);
 
 // The assessment's inputs of the design, as a design file writes them.

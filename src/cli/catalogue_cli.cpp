@@ -6,6 +6,7 @@
 
 #include "classic/main_form.h"
 #include "catalogue/wire_table.h"
+#include "engine/messages.h"
 
 namespace korvellan {
 
@@ -29,8 +30,8 @@ TCore_catalogue Load_catalogue(const std::string& executable_folder) {
   const auto file = Find_data_file(executable_folder, Core_catalogue_file);
   if (!file)
     throw TData_file_error(
-        "Файл данных " + std::string(Core_catalogue_file) +
-        " не найден (ни в data рядом с программой, ни в ../share/korvellan/data).");
+        TMessage{TMessage_id::Data_file_missing, -1, {std::string(Core_catalogue_file), ""}}
+            .Text());
   return Load_core_catalogue(*file);
 }
 

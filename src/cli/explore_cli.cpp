@@ -515,9 +515,8 @@ int Run_explore(const TDesign& base, const TExplore_options& options, bool json,
         } catch (const TData_file_error& error) {
           throw TExplore_usage_error(error.what());
         }
-        std::array<double, 7> dimensions{};
-        for (int k = 0; k < 7; ++k) dimensions[static_cast<std::size_t>(k)] = base[Edit_dim_A + k];
-        if (const TCatalogue_core* core = Core_with_dimensions(catalogue, base.Shape, dimensions))
+        if (const TCatalogue_core* core =
+                Core_with_dimensions(catalogue, base.Shape, base.Dimensions()))
           settings.Material->Design_datasheet = core->Datasheet;
       }
     }

@@ -11,6 +11,7 @@
 #include "catalogue/core_catalogue.h"
 #include "engine/core_loss.h"
 #include "catalogue/material_library.h"
+#include "engine/messages.h"
 
 namespace korvellan {
 
@@ -194,8 +195,7 @@ std::vector<TFerrite_material> Library(const std::string& executable_folder) {
   const auto file = Find_data_file(executable_folder, "materials.json");
   if (!file)
     throw TData_file_error(
-        "Файл данных materials.json не найден (ни в data рядом с программой, ни в "
-        "../share/korvellan/data).");
+        TMessage{TMessage_id::Data_file_missing, -1, {"materials.json", ""}}.Text());
   return With_user_materials(Load_material_library(*file),
                              Configuration_folder() / User_material_library_file);
 }

@@ -8,9 +8,9 @@
 
 #include "cli/json_number.h"
 #include "catalogue/core_catalogue.h"
-#include "classic/apply_design.h"
 #include "classic/dc_output_form.h"
 #include "classic/form_assessment.h"
+#include "cli/cli_design.h"
 #include "files/quoted_text.h"
 
 namespace korvellan {
@@ -163,31 +163,34 @@ TDc_output Parse_dc_output(std::string_view text) {
   return output;
 }
 
-void Set_thermal_texts(TMain_form& form, const TThermal_options& options, char decimal_separator) {
-  if (options.Ambient)
-    form.Set_ambient_text(Field_number_text(*options.Ambient, decimal_separator));
+void Set_thermal_texts(TDesign_inputs& inputs, const TThermal_options& options,
+                       char decimal_separator) {
+  if (options.Ambient) inputs.Ambient = Field_number_text(*options.Ambient, decimal_separator);
   if (options.Max_rise)
-    form.Set_allowed_rise_text(Field_number_text(*options.Max_rise, decimal_separator));
+    inputs.Allowed_rise = Field_number_text(*options.Max_rise, decimal_separator);
   if (options.Permittivity)
-    form.Set_permittivity_text(Field_number_text(*options.Permittivity, decimal_separator));
+    inputs.Permittivity = Field_number_text(*options.Permittivity, decimal_separator);
 }
 
-std::optional<TAssessment_conditions> Form_conditions(const TMain_form& form,
+std::optional<TAssessment_conditions> Form_conditions(const TDesign_inputs& inputs,
                                                       std::optional<double> core_temperature,
                                                       char decimal_separator,
                                                       std::ostream& errors) {
-  TForm_surroundings surroundings = Surroundings_of(form, decimal_separator);
+  TForm_surroundings surroundings = Surroundings_of(inputs, decimal_separator);
   for (const TAssessment_message& problem : surroundings.Problems) errors << problem.Text() << '\n';
   if (!surroundings.Problems.empty()) return std::nullopt;
   surroundings.Conditions.Core_temperature = core_temperature;
   return surroundings.Conditions;
 }
 
-std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TDc_output>& outputs,
+std::vector<TDc_applied> Apply_dc_outputs(TDesign_inputs& inputs,
+                                          const std::vector<TDc_output>& outputs,
                                           char decimal_separator) {
   std::vector<TDc_applied> applied;
   if (outputs.empty()) return applied;
-  const std::optional<TDesign> design = Typed_design(form, decimal_separator);
+  const TTyped_inputs typed = Typed_inputs(inputs, decimal_separator);
+  const std::optional<TDesign> design =
+      typed.Numbers() ? std::optional<TDesign>(typed.Design) : std::nullopt;
   if (!design)
     throw TThermal_usage_error(
         "--output-dc: the supply and saturation voltages are not all numbers");
@@ -197,7 +200,8 @@ std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TD
     if (!change)
       throw TThermal_usage_error(
           "--output-dc: the lowest supply voltage gives the primary no positive amplitude");
-    for (const auto& [edit, text] : change->Edits) form.Set_edit_text(edit, text);
+    for (const auto& [edit, text] : change->Edits)
+      inputs.Edit_texts[static_cast<std::size_t>(edit)] = text;
     applied.push_back({output, change->Conversion});
   }
   return applied;

@@ -44,15 +44,16 @@ bool Parse_thermal_option(std::string_view option, const std::function<std::stri
 // "N=VOLTS:AMPS[:RECTIFIER[:DROP]]"; TThermal_usage_error names what is wrong.
 TDc_output Parse_dc_output(std::string_view text);
 
-// Writes the surroundings the options give into the form's texts, so that a
-// saved design keeps them.
-void Set_thermal_texts(TMain_form& form, const TThermal_options& options, char decimal_separator);
+// Writes the surroundings the options give into the inputs' texts, so that
+// a saved design keeps them.
+void Set_thermal_texts(TDesign_inputs& inputs, const TThermal_options& options,
+                       char decimal_separator);
 
 // The assessment's conditions: the core temperature given (none: the
 // temperature the transformer settles at) and the surroundings the form's
 // texts name; nullopt, with the message of each text that is no number in
 // its range written to errors, when they are not all numbers.
-std::optional<TAssessment_conditions> Form_conditions(const TMain_form& form,
+std::optional<TAssessment_conditions> Form_conditions(const TDesign_inputs& inputs,
                                                       std::optional<double> core_temperature,
                                                       char decimal_separator, std::ostream& errors);
 
@@ -61,10 +62,11 @@ struct TDc_applied {
   TDc_conversion Conversion;
 };
 
-// Writes the amplitude and current inputs of each DC output into the form
-// (and 1 strand where its strands input is 0), from the form's supply and
-// converter; TThermal_usage_error when the form's inputs give no conversion.
-std::vector<TDc_applied> Apply_dc_outputs(TMain_form& form, const std::vector<TDc_output>& outputs,
+// Writes the amplitude and current inputs of each DC output (and 1 strand
+// where its strands input is 0), from the inputs' supply and converter;
+// TThermal_usage_error when the inputs give no conversion.
+std::vector<TDc_applied> Apply_dc_outputs(TDesign_inputs& inputs,
+                                          const std::vector<TDc_output>& outputs,
                                           char decimal_separator);
 
 // One line telling the conversion, for standard error.

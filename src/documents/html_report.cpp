@@ -186,21 +186,32 @@ std::vector<TReport_message> Report_messages(const TOutcome& outcome, const TAs_
 }
 
 THtml_report Html_report_of(const TMain_form& form, char decimal_separator) {
+  if (!form.Last_calculation)
+    return Html_report_of(form.Inputs(), nullptr, nullptr, decimal_separator);
+  return Html_report_of(form.Inputs(), &form.Last_calculation->Design,
+                        &form.Last_calculation->Outcome, decimal_separator);
+}
+
+THtml_report Html_report_of(const TDesign_inputs& inputs, const TDesign* calculated_design,
+                            const TOutcome* calculated_outcome, char decimal_separator) {
   THtml_report report;
   report.Title = std::string("Korvellan ") + Program_version();
-  const TCore_shape shape = form.Core_shape();
-  report.Inputs.push_back(Split_line(Converter_report_line(form.Converter_type())));
+  const TCore_shape shape = inputs.Shape;
+  const auto text_of = [&inputs](int input) -> const std::string& {
+    return inputs.Edit_texts[static_cast<std::size_t>(input)];
+  };
+  report.Inputs.push_back(Split_line(Converter_report_line(inputs.Converter)));
   report.Inputs.push_back(Split_line(Core_report_line(shape)));
   for (int d = 0; d < Dimensions_used(shape); ++d) {
     std::string caption = Split_line(Dimension_report_caption(shape, d)).first;
-    report.Inputs.push_back({caption + ", мм", form.Edit_text(Edit_dim_A + d)});
+    report.Inputs.push_back({caption + ", мм", text_of(Dimension_input(d))});
   }
-  for (int edit = 0; edit < Edit_dim_A; ++edit)
-    report.Inputs.push_back({Edit_hint(edit), form.Edit_text(edit)});
+  for (int input = 0; input < Edit_count; ++input)
+    if (Dimension_letter(input) < 0) report.Inputs.push_back({Edit_hint(input), text_of(input)});
 
-  if (!form.Last_calculation) return report;
-  const TDesign& design = form.Last_calculation->Design;
-  const TOutcome& outcome = form.Last_calculation->Outcome;
+  if (!calculated_design || !calculated_outcome) return report;
+  const TDesign& design = *calculated_design;
+  const TOutcome& outcome = *calculated_outcome;
   const TAs_built as_built = As_built_voltages(outcome);
   report.Messages = Report_messages(outcome, as_built, decimal_separator);
   report.Calculated = outcome.Completed;

@@ -18,6 +18,7 @@
 namespace korvellan {
 
 class TMain_form;
+struct TDesign_inputs;
 
 struct TReport_message {
   bool Error = false;
@@ -59,6 +60,10 @@ std::vector<TReport_message> Report_messages(const TOutcome& outcome, const TAs_
 // The report of the form's last calculation (of its inputs alone when there
 // is none); the tables and texts with the decimal separator given.
 THtml_report Html_report_of(const TMain_form& form, char decimal_separator);
+// The same of inputs as typed and, when given, the design they were read as
+// and its calculation.
+THtml_report Html_report_of(const TDesign_inputs& inputs, const TDesign* design,
+                            const TOutcome* outcome, char decimal_separator);
 
 // Puts the assessment of the form's design (form_assessment.h) into the
 // report: its group of rows and its messages.

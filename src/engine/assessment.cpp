@@ -117,8 +117,7 @@ std::string Number_text(double value, TLanguage language) {
 
 // The amplitude across the whole primary at the highest supply voltage, V.
 double Primary_amplitude(const TDesign& design) {
-  const double supply = design[Edit_supply_voltage_max],
-               switch_drop = design[Edit_saturation_voltage];
+  const double supply = design.Supply_voltage_max(), switch_drop = design.Saturation_voltage();
   switch (design.Converter) {
     case Half_bridge:
       break;
@@ -295,7 +294,7 @@ TModel_figures TModel_assessor::Figures(const TDesign& design, const TOutcome& o
     figures.Saturation_margin = 100 - figures.Peak_induction / Saturation_induction * 100;
   if (!Loss) return figures;
   figures.Core_loss = Core_loss_of(
-      Loss_density(design[Edit_frequency], figures.Peak_induction, design[Edit_pulse_ratio]),
+      Loss_density(design.Frequency_kHz(), figures.Peak_induction, design.Pulse_ratio()),
       effective);
   if (outcome.Reached >= TStage::Checks) {
     figures.Total_loss = outcome.Value(TScalar::Total_copper_loss) + figures.Core_loss +
@@ -308,9 +307,7 @@ TModel_figures TModel_assessor::Figures(const TDesign& design, const TOutcome& o
 TEffective_parameters Effective_of(const TDesign& design,
                                    const std::optional<TEffective_parameters>& datasheet) {
   if (datasheet) return *datasheet;
-  std::array<double, 7> dimensions{};
-  for (int k = 0; k < 7; ++k) dimensions[static_cast<std::size_t>(k)] = design[Edit_dim_A + k];
-  return Effective_parameters(design.Shape, dimensions);
+  return Effective_parameters(design.Shape, design.Dimensions());
 }
 
 TAssessment Assess(const TDesign& design, const TOutcome& outcome,
@@ -334,8 +331,8 @@ TAssessment Assess(const TDesign& design, const TOutcome& outcome,
   const double peak = TModel_assessor::Peak_induction(design, outcome, a.Effective.Area);
   a.Induction_known = !std::isnan(peak);
   if (a.Induction_known) a.Peak_induction = peak;
-  const double frequency = design[Edit_frequency];
-  const double q = design[Edit_pulse_ratio];
+  const double frequency = design.Frequency_kHz();
+  const double q = design.Pulse_ratio();
   // The loss density by the model before its temperature factor.
   std::optional<double> untempered;
   if (material.Loss && a.Induction_known)

@@ -16,8 +16,8 @@ double Box(double length, double height, double depth) {
 }  // namespace
 
 double Cooling_surface(const TDesign& design, double build) {
-  const double A = design[Edit_dim_A], B = design[Edit_dim_A + 1], C = design[Edit_dim_A + 2],
-               E = design[Edit_dim_A + 4], F = design[Edit_dim_A + 5];
+  const double A = design.Dimension(0), B = design.Dimension(1), C = design.Dimension(2),
+               E = design.Dimension(4), F = design.Dimension(5);
   const double b = std::max(build, 0.0);
   double mm2 = 0;
   switch (design.Shape) {

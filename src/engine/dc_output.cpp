@@ -19,11 +19,9 @@ std::optional<TRectifier> Rectifier_from_name(std::string_view name) {
 
 std::optional<TDc_conversion> Convert_dc_output(const TDc_output& output, const TDesign& design) {
   using X = long double;
-  const X saturation = design[Edit_saturation_voltage];
-  const X lowest =
-      Primary_voltage<X>(design.Converter, design[Edit_supply_voltage_min], saturation);
-  const X highest =
-      Primary_voltage<X>(design.Converter, design[Edit_supply_voltage_max], saturation);
+  const X saturation = design.Saturation_voltage();
+  const X lowest = Primary_voltage<X>(design.Converter, design.Supply_voltage_min(), saturation);
+  const X highest = Primary_voltage<X>(design.Converter, design.Supply_voltage_max(), saturation);
   if (!(lowest > 0) || !(highest > 0)) return std::nullopt;
   TDc_conversion c;
   c.Primary_min = static_cast<double>(lowest);

@@ -33,6 +33,18 @@ constexpr int Edit_secondary_voltage = 16;  // 16 ... 22
 constexpr int Edit_secondary_current = 23;  // 23 ... 29
 constexpr int Edit_dim_A = 30;              // 30 ... 36 hold A ... G
 
+// The input of each kind by its winding or letter: the strands of winding
+// 0 (the primary) ... 7, the voltage and the current asked of output 1 ... 7,
+// dimension A ... G of the core by its letter's place (0 ... 6).
+constexpr int Strands_input(int winding) {
+  return winding == 0 ? Edit_primary_strands : Edit_secondary_strands + winding - 1;
+}
+constexpr int Voltage_input(int output) { return Edit_secondary_voltage + output - 1; }
+constexpr int Current_input(int output) { return Edit_secondary_current + output - 1; }
+constexpr int Dimension_input(int letter) { return Edit_dim_A + letter; }
+// The letter's place (0 ... 6) of a dimension input; -1 for any other input.
+constexpr int Dimension_letter(int input) { return input >= Edit_dim_A ? input - Edit_dim_A : -1; }
+
 // Number of dimension fields (A ...) that a core shape uses: 3, 6 or 7.
 int Dimensions_used(TCore_shape shape);
 

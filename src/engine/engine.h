@@ -59,12 +59,30 @@ struct TDesign {
   // dimension A ... G of the core by its letter's place (0 ... 6), mm.
   float& Strands(int winding) { return (*this)[Strands_input(winding)]; }
   float Strands(int winding) const { return (*this)[Strands_input(winding)]; }
-  float& Voltage(int output) { return (*this)[Edit_secondary_voltage + output - 1]; }
-  float Voltage(int output) const { return (*this)[Edit_secondary_voltage + output - 1]; }
-  float& Current(int output) { return (*this)[Edit_secondary_current + output - 1]; }
-  float Current(int output) const { return (*this)[Edit_secondary_current + output - 1]; }
-  float& Dimension(int letter) { return (*this)[Edit_dim_A + letter]; }
-  float Dimension(int letter) const { return (*this)[Edit_dim_A + letter]; }
+  float& Voltage(int output) { return (*this)[Voltage_input(output)]; }
+  float Voltage(int output) const { return (*this)[Voltage_input(output)]; }
+  float& Current(int output) { return (*this)[Current_input(output)]; }
+  float Current(int output) const { return (*this)[Current_input(output)]; }
+  float& Dimension(int letter) { return (*this)[Dimension_input(letter)]; }
+  float Dimension(int letter) const { return (*this)[Dimension_input(letter)]; }
+  // The inputs of the supply, the core and the switching by name: V, V, V,
+  // T, -, W/kg, kHz, -.
+  float& Supply_voltage_min() { return (*this)[Edit_supply_voltage_min]; }
+  float Supply_voltage_min() const { return (*this)[Edit_supply_voltage_min]; }
+  float& Supply_voltage_max() { return (*this)[Edit_supply_voltage_max]; }
+  float Supply_voltage_max() const { return (*this)[Edit_supply_voltage_max]; }
+  float& Saturation_voltage() { return (*this)[Edit_saturation_voltage]; }
+  float Saturation_voltage() const { return (*this)[Edit_saturation_voltage]; }
+  float& Effective_induction() { return (*this)[Edit_effective_induction]; }
+  float Effective_induction() const { return (*this)[Edit_effective_induction]; }
+  float& Effective_permeability() { return (*this)[Edit_effective_permeability]; }
+  float Effective_permeability() const { return (*this)[Edit_effective_permeability]; }
+  float& Specific_core_loss() { return (*this)[Edit_specific_core_loss]; }
+  float Specific_core_loss() const { return (*this)[Edit_specific_core_loss]; }
+  float& Frequency_kHz() { return (*this)[Edit_frequency]; }
+  float Frequency_kHz() const { return (*this)[Edit_frequency]; }
+  float& Pulse_ratio() { return (*this)[Edit_pulse_ratio]; }
+  float Pulse_ratio() const { return (*this)[Edit_pulse_ratio]; }
   // The inputs of output 1 ... 7 together; its Wound() tells whether it is in use.
   TWinding_input Output(int output) const {
     return {Strands(output), Voltage(output), Current(output)};
@@ -75,11 +93,6 @@ struct TDesign {
     for (int letter = 0; letter < 7; ++letter)
       dimensions[static_cast<std::size_t>(letter)] = Dimension(letter);
     return dimensions;
-  }
-
- private:
-  static constexpr int Strands_input(int winding) {
-    return winding == 0 ? Edit_primary_strands : Edit_secondary_strands + winding - 1;
   }
 };
 

@@ -139,6 +139,7 @@ enum class TMessage_id : int {
   Document_not_written,
   Pdf_not_built,
   Pdf_not_supported,
+  Data_file_missing,
   Count
 };
 

@@ -9,8 +9,8 @@
 namespace korvellan {
 
 double Turn_length_at(const TDesign& design, double x) {
-  const double A = design[Edit_dim_A], B = design[Edit_dim_A + 1], C = design[Edit_dim_A + 2],
-               E = design[Edit_dim_A + 4], F = design[Edit_dim_A + 5];
+  const double A = design.Dimension(0), B = design.Dimension(1), C = design.Dimension(2),
+               E = design.Dimension(4), F = design.Dimension(5);
   switch (design.Shape) {
     case Toroidal:
       return (A - B) + 2 * C + 2 * Pi * x;
@@ -28,7 +28,7 @@ TWinding_bands Winding_bands(const TDesign& design, const TBuild_picture& pictur
                              const TOutcome& outcome) {
   TWinding_bands result;
   if (picture.Through_the_hole)
-    result.Breadth = Pi * (static_cast<double>(design[Edit_dim_A]) + design[Edit_dim_A + 1]) / 2;
+    result.Breadth = Pi * (static_cast<double>(design.Dimension(0)) + design.Dimension(1)) / 2;
   else
     result.Breadth =
         std::max(0.0, static_cast<double>(picture.Window_height) - 2.0 * picture.End_margin);

@@ -52,10 +52,10 @@ TDesign Candidate_design(const TSearch_settings& settings, std::size_t index,
   candidate.Core = static_cast<int>(core);
   if (!space.Converters.empty()) design.Converter = space.Converters[converter];
   candidate.Converter = design.Converter;
-  if (!space.Frequencies.empty()) design[Edit_frequency] = space.Frequencies[frequency];
-  candidate.Frequency_kHz = design[Edit_frequency];
-  if (!space.Inductions.empty()) design[Edit_effective_induction] = space.Inductions[induction];
-  candidate.Induction = design[Edit_effective_induction];
+  if (!space.Frequencies.empty()) design.Frequency_kHz() = space.Frequencies[frequency];
+  candidate.Frequency_kHz = design.Frequency_kHz();
+  if (!space.Inductions.empty()) design.Effective_induction() = space.Inductions[induction];
+  candidate.Induction = design.Effective_induction();
   candidate.Strands = 0;
   if (!space.Strands.empty()) {
     candidate.Strands = space.Strands[strand];
@@ -89,8 +89,7 @@ TSearch_context Search_context_of(const TSearch_settings& settings) {
   TDesign design = settings.Base;
   for (const TSearch_core& core : settings.Space.Cores) {
     design.Shape = core.Shape;
-    for (int k = 0; k < 7; ++k)
-      design[Edit_dim_A + k] = core.Dimensions[static_cast<std::size_t>(k)];
+    for (int k = 0; k < 7; ++k) design.Dimension(k) = core.Dimensions[static_cast<std::size_t>(k)];
     context.Effective.push_back(Effective_of(design, core.Datasheet));
   }
   return context;

@@ -15,9 +15,8 @@ namespace {
 std::optional<TEffective_parameters> Datasheet_of(const TDesign& design,
                                                   const TSweep_material& material) {
   if (!material.Catalogue) return std::nullopt;
-  std::array<double, 7> dimensions{};
-  for (int k = 0; k < 7; ++k) dimensions[static_cast<std::size_t>(k)] = design[Edit_dim_A + k];
-  const TCatalogue_core* core = Core_with_dimensions(*material.Catalogue, design.Shape, dimensions);
+  const TCatalogue_core* core =
+      Core_with_dimensions(*material.Catalogue, design.Shape, design.Dimensions());
   return core ? core->Datasheet : std::nullopt;
 }
 

@@ -90,9 +90,9 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   space->addRow(tr("Магнитопроводы:"), Shape_box);
 
   auto* frequency = new QHBoxLayout;
-  Frequency_from = new QLineEdit(Number_text(base[Edit_frequency] * 0.5f, Separator), this);
+  Frequency_from = new QLineEdit(Number_text(base.Frequency_kHz() * 0.5f, Separator), this);
   Frequency_from->setObjectName("Search_frequency_from");
-  Frequency_to = new QLineEdit(Number_text(base[Edit_frequency] * 2.0f, Separator), this);
+  Frequency_to = new QLineEdit(Number_text(base.Frequency_kHz() * 2.0f, Separator), this);
   Frequency_to->setObjectName("Search_frequency_to");
   Frequency_points = new QSpinBox(this);
   Frequency_points->setObjectName("Search_frequency_points");
@@ -136,10 +136,9 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   auto* induction = new QHBoxLayout;
   Induction_box = new QCheckBox(tr("перебирать от"), this);
   Induction_box->setObjectName("Search_induction");
-  Induction_from =
-      new QLineEdit(Number_text(base[Edit_effective_induction] * 0.5f, Separator), this);
+  Induction_from = new QLineEdit(Number_text(base.Effective_induction() * 0.5f, Separator), this);
   Induction_from->setObjectName("Search_induction_from");
-  Induction_to = new QLineEdit(Number_text(base[Edit_effective_induction] * 2.0f, Separator), this);
+  Induction_to = new QLineEdit(Number_text(base.Effective_induction() * 2.0f, Separator), this);
   Induction_to->setObjectName("Search_induction_to");
   Induction_points = new QSpinBox(this);
   Induction_points->setObjectName("Search_induction_points");
@@ -376,7 +375,7 @@ bool TSearch_dialog::Read_settings(TSearch_settings& settings) {
       for (const TSearch_core& core : Catalogue) {
         bool same = core.Shape == Base.Shape;
         for (int k = 0; k < 7 && same; ++k)
-          same = std::fabs(core.Dimensions[static_cast<std::size_t>(k)] - Base[Edit_dim_A + k]) <=
+          same = std::fabs(core.Dimensions[static_cast<std::size_t>(k)] - Base.Dimension(k)) <=
                  0.0005f;
         if (same) {
           settings.Material->Design_datasheet = core.Datasheet;
@@ -523,7 +522,7 @@ void TSearch_dialog::Fill_table() {
     Table->setItem(row, Column_converter,
                    new QTableWidgetItem(Selector_text(Converter_items[c.Converter])));
     Table->setItem(row, Column_frequency, number(c.Frequency_kHz));
-    Table->setItem(row, Column_strands, number(design[Edit_primary_strands]));
+    Table->setItem(row, Column_strands, number(design.Strands(0)));
     Table->setItem(row, Column_efficiency, number(rounded(c.Efficiency, 2)));
     Table->setItem(row, Column_total_loss, number(rounded(c.Total_loss, 3)));
     Table->setItem(row, Column_core_loss, number(rounded(c.Core_loss, 3)));

@@ -63,6 +63,9 @@ struct TRun_options {
   std::string Input;
   // What the child process does to itself before it runs the tool.
   void (*Child_setup)() = nullptr;
+  // Another copy of the tool (empty: the one built); it looks for its data
+  // files beside itself alone (KORVELLAN_DATA_DIR is taken away).
+  fs::path Executable;
 };
 
 inline TRun Run_cli(const std::vector<std::string>& arguments, const TRun_options& options = {}) {
@@ -74,12 +77,15 @@ inline TRun Run_cli(const std::vector<std::string>& arguments, const TRun_option
     const std::string text = *variable;
     if (text.rfind("LC_", 0) == 0 || text.rfind("LANG", 0) == 0 || text.rfind("LOCPATH=", 0) == 0)
       continue;
+    if (!options.Executable.empty() && text.rfind("KORVELLAN_DATA_DIR=", 0) == 0) continue;
     environment.push_back(text);
   }
   environment.push_back("LC_ALL=" + options.Locale);
   if (!options.Locale_path.empty()) environment.push_back("LOCPATH=" + options.Locale_path);
 
-  std::vector<char*> argv{const_cast<char*>(KORVELLAN_CLI)};
+  const std::string executable =
+      options.Executable.empty() ? std::string(KORVELLAN_CLI) : options.Executable.string();
+  std::vector<char*> argv{const_cast<char*>(executable.c_str())};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
   std::vector<char*> envp;
@@ -96,7 +102,7 @@ inline TRun Run_cli(const std::vector<std::string>& arguments, const TRun_option
         ::dup2(err_fd, 2) < 0 || (!options.Folder.empty() && ::chdir(options.Folder.c_str()) != 0))
       ::_exit(120);
     if (options.Child_setup) options.Child_setup();
-    ::execve(KORVELLAN_CLI, argv.data(), envp.data());
+    ::execve(executable.c_str(), argv.data(), envp.data());
     ::_exit(121);
   }
   int status = 0;

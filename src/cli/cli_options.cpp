@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/cli_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "cli/material_cli.h"
+#include "engine/assessment.h"
+#include "engine/engine.h"
+#include "files/quoted_text.h"
+
+namespace korvellan {
+
+const char* const Cli_usage =
+    "usage: korvellan-cli [--example low|mid|high] [--design FILE]\n"
+    "                     [--converter half-bridge|full-bridge|centre-tapped]\n"
+    "                     [--core toroidal|etd|e|u|pot] [--set NAME=VALUE]...\n"
+    "                     [--report FILE|-] [--json] [--save-design FILE]\n"
+    "                     [--html FILE] [--pdf FILE]\n"
+    "                     [--material NAME] [--core-temperature T]\n"
+    "                     [--ambient T] [--max-rise K] [--permittivity E]\n"
+    "                     [--output-dc N=VOLTS:AMPS[:RECTIFIER[:DROP]]]...\n"
+    "       korvellan-cli --help | --version\n";
+
+const char* const Cli_help =
+    "Calculates one transformer design as the window's F9 does.\n"
+    "\n"
+    "It starts like the window (every input \"0\", half-bridge, toroidal core), loads\n"
+    "the example design (--example, the question answered Yes), then the design\n"
+    "file (--design), then applies --converter, --core and --set in the order\n"
+    "given, and calculates.\n"
+    "\n"
+    "  --set NAME=VALUE   sets one input; NAME is one of the names below or EditN\n"
+    "                     (N = 0 ... 36, the inputs in the window's order); a\n"
+    "                     number may be written with '.' or ',' in any locale\n"
+    "  --design FILE      a design file (.korv): an optional first line\n"
+    "                     \"# korvellan design 1\", then converter=NAME, core=NAME\n"
+    "                     and NAME=VALUE lines; numbers with '.' (',' too after the\n"
+    "                     format line); \"TEXT\" in double quotes is a text as typed;\n"
+    "                     blank lines and lines beginning with # are ignored\n"
+    "  --save-design FILE writes the design as calculated to a design file\n"
+    "  --report FILE      writes the report as Save as does (Windows-1251, CR LF),\n"
+    "                     also after a failed calculation; - writes it to stdout\n"
+    "  --json             prints the inputs, the messages (identifier, severity,\n"
+    "                     text), every quantity by name with its unit, the layers\n"
+    "                     of each winding and the window's result captions as one\n"
+    "                     JSON object (format: docs/korvellan-result.schema.json)\n"
+    "  --html FILE        writes the UTF-8 HTML report: inputs, every result in\n"
+    "                     groups, the messages, the drawing of the winding build\n"
+    "                     and the loss chart\n"
+    "  --pdf FILE         writes the same report as PDF (no display needed)\n"
+    "  --material NAME    assesses the design with a ferrite of the library\n"
+    "                     (--list-materials): the peak induction at the highest\n"
+    "                     supply voltage against the material's saturation\n"
+    "                     induction, the core loss by the material's loss model at\n"
+    "                     the core's effective volume and the efficiency with it,\n"
+    "                     and the window as built; the summary prints them, --json\n"
+    "                     adds them as \"assessment\", their messages follow the\n"
+    "                     calculation's on stderr. The calculation and the exit\n"
+    "                     status are the calculation's, unchanged. Without it the\n"
+    "                     design file's material= is assessed; --save-design\n"
+    "                     keeps the material and the core temperature.\n"
+    "  --core-temperature T  the core temperature of the assessment, deg C\n"
+    "                     (-60 ... 300; the design file's, else the\n"
+    "                     temperature the transformer settles at, see --ambient)\n"
+    "\n"
+    "With neither --report nor --json a summary of the main results is printed,\n"
+    "with each output's voltage as the whole turns give it.\n"
+    "Every message of the program goes to stderr, one line each, in order; the\n"
+    "warning of an output voltage that the whole turns move more than 5 % from\n"
+    "the one asked for comes after the calculation's messages. A report or design\n"
+    "file that cannot be written is named on a line of its own with the cause.\n"
+    "Control characters of names and texts are shown escaped (\\x1b) on stderr\n"
+    "and on a terminal; a quoted text is cut after 80 characters with an ellipsis.\n"
+    "JSON numbers are the shortest decimals that read back as the stored value.\n"
+    "Exit status: 0 the calculation ran to its end, 1 it ended on an error\n"
+    "message, 2 usage error (one line naming it), 3 the report, the design file\n"
+    "or standard output could not be written.\n";
+
+namespace {
+
+constexpr std::string_view Example_names[] = {"low", "mid", "high"};
+
+TDesign_setting Setting_of(std::string_view line, std::string_view where) {
+  std::string error;
+  auto setting = Parse_setting(line, true, error);
+  if (!setting) throw TUsage_error{std::string(where) + ": " + error};
+  return *setting;
+}
+
+}  // namespace
+
+std::string Input_list() {
+  std::string list = "\nInputs (NAME, unit, alias):\n";
+  for (int i = 0; i < Edit_count; ++i) {
+    const TInput_info& info = Input_catalogue()[static_cast<std::size_t>(i)];
+    std::string line = "  " + std::string(info.Name);
+    line.resize(26, ' ');
+    std::string unit = info.Unit.empty() ? "-" : std::string(info.Unit);
+    unit.resize(6, ' ');
+    list += line + unit + "Edit" + std::to_string(i) + '\n';
+  }
+  return list;
+}
+
+TCli_options Parse_options(int argc, char** argv) {
+  TCli_options options;
+  auto once = [](auto& slot, std::string_view name) {
+    if (slot) throw TUsage_error{std::string(name) + " given more than once"};
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view option = argv[i];
+    if (option == "--help" || option == "-h") {
+      options.Help = true;
+      continue;
+    }
+    if (option == "--version") {
+      options.Version = true;
+      continue;
+    }
+    if (option == "--json") {
+      options.Json = true;
+      continue;
+    }
+    if (option == "--list-cores") {
+      options.List_cores = true;
+      if (i + 1 < argc && std::string_view(argv[i + 1]).substr(0, 2) != "--") {
+        options.List_shape = Core_shape_of_word(argv[++i]);
+        if (!options.List_shape)
+          throw TUsage_error{"--list-cores: unknown core " + Quoted(argv[i]) +
+                             " (toroidal, etd, e, u, pot)"};
+      }
+      continue;
+    }
+    if (option == "--list-wires") {
+      options.List_wires = true;
+      continue;
+    }
+    if (option == "--core-name") {
+      if (i + 1 >= argc) throw TUsage_error{"--core-name needs a value"};
+      once(options.Core_name, option);
+      options.Core_name = argv[++i];
+      continue;
+    }
+    if (option == "--material") {
+      if (i + 1 >= argc) throw TUsage_error{"--material needs a value"};
+      once(options.Material, option);
+      options.Material = argv[++i];
+      continue;
+    }
+    if (option == "--core-temperature") {
+      if (i + 1 >= argc) throw TUsage_error{"--core-temperature needs a value"};
+      once(options.Core_temperature, option);
+      std::string text = argv[++i];
+      for (char& c : text)
+        if (c == ',') c = '.';
+      double value = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+      if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
+          value < Core_temperature_min || value > Core_temperature_max)
+        throw TUsage_error{"--core-temperature: " + Quoted(argv[i]) +
+                           " is no temperature from -60 to 300 deg C"};
+      options.Core_temperature = value;
+      continue;
+    }
+    const auto explore_value = [&] {
+      if (i + 1 >= argc) throw TUsage_error{std::string(option) + " needs a value"};
+      return std::string(argv[++i]);
+    };
+    try {
+      if (Parse_thermal_option(option, explore_value, options.Thermal)) continue;
+    } catch (const TThermal_usage_error& error) {
+      throw TUsage_error{error.what()};
+    }
+    try {
+      if (Parse_explore_option(option, explore_value, options.Explore)) continue;
+    } catch (const TExplore_usage_error& error) {
+      throw TUsage_error{error.what()};
+    }
+    if (option != "--example" && option != "--design" && option != "--converter" &&
+        option != "--core" && option != "--set" && option != "--report" &&
+        option != "--save-design" && option != "--html" && option != "--pdf")
+      throw TUsage_error{"unknown option " + Quoted(option)};
+    if (i + 1 >= argc) throw TUsage_error{std::string(option) + " needs a value"};
+    const std::string value = argv[++i];
+    if (option == "--example") {
+      once(options.Example, option);
+      for (std::size_t k = 0; k < std::size(Example_names); ++k)
+        if (Example_names[k] == value) options.Example = static_cast<TExample_design>(k);
+      if (!options.Example)
+        throw TUsage_error{"--example: unknown example " + Quoted(value) + " (low, mid, high)"};
+    } else if (option == "--design") {
+      once(options.Design_file, option);
+      options.Design_file = value;
+    } else if (option == "--converter") {
+      options.Settings.push_back(Setting_of("converter=" + value, option));
+    } else if (option == "--core") {
+      options.Settings.push_back(Setting_of("core=" + value, option));
+    } else if (option == "--set") {
+      const TDesign_setting setting = Setting_of(value, option);
+      if (setting.Kind != TDesign_setting::Input)
+        throw TUsage_error{"--set takes NAME=VALUE of an input; use --converter or --core"};
+      options.Settings.push_back(setting);
+    } else if (option == "--save-design") {
+      once(options.Save_design, option);
+      options.Save_design = value;
+    } else if (option == "--html") {
+      once(options.Html, option);
+      options.Html = value;
+    } else if (option == "--pdf") {
+      once(options.Pdf, option);
+      options.Pdf = value;
+    } else {
+      once(options.Report, option);
+      options.Report = value;
+    }
+  }
+  if (options.Json && options.Report == "-")
+    throw TUsage_error{"--report - and --json both write to standard output"};
+  if (options.Core_temperature && !options.Material && !options.Design_file)
+    throw TUsage_error{"--core-temperature needs --material"};
+  if (const auto option = options.Thermal.Assessment_option(); option && !options.Material)
+    throw TUsage_error{*option + " needs --material"};
+  if (const auto option = options.Thermal.Assessment_option();
+      option && options.Explore.Active() &&
+      (options.Thermal.Max_rise || options.Thermal.Permittivity))
+    throw TUsage_error{std::string(options.Thermal.Max_rise ? "--max-rise" : "--permittivity") +
+                       " assesses one calculation, not a sweep or a search"};
+  if (options.Explore.Constraints.Temperature_rise_max && !options.Material)
+    throw TUsage_error{"--max-temperature-rise needs --material"};
+  if (options.Explore.Constraints.Saturation_margin_min && !options.Material)
+    throw TUsage_error{"--min-saturation-margin needs --material"};
+  try {
+    Check_explore_options(options.Explore, options.Json, options.Report.has_value());
+  } catch (const TExplore_usage_error& error) {
+    throw TUsage_error{error.what()};
+  }
+  return options;
+}
+
+}  // namespace korvellan
