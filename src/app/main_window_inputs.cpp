@@ -209,8 +209,7 @@ QLineEdit* TCalculation_of_the_transformer::Make_edit(int index, QWidget* parent
           [this, index](const QString& text) { Edit_changed(index, text); });
   // An output's amplitude and current fields: their context menu offers the
   // output by its DC voltage and current.
-  if ((index >= Edit_secondary_voltage && index < Edit_secondary_voltage + Output_count) ||
-      (index >= Edit_secondary_current && index < Edit_secondary_current + Output_count)) {
+  if (Output_of_voltage_or_current(index) != 0) {
     edit->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(edit, &QWidget::customContextMenuRequested, this, [this, index](const QPoint& at) {
       const std::unique_ptr<QMenu> menu = Output_edit_menu(index);
@@ -223,8 +222,7 @@ QLineEdit* TCalculation_of_the_transformer::Make_edit(int index, QWidget* parent
 
 std::unique_ptr<QMenu> TCalculation_of_the_transformer::Output_edit_menu(int index) {
   std::unique_ptr<QMenu> menu(Edits[index]->createStandardContextMenu());
-  const int output = 1 + (index >= Edit_secondary_current ? index - Edit_secondary_current
-                                                          : index - Edit_secondary_voltage);
+  const int output = Output_of_voltage_or_current(index);
   menu->addSeparator();
   QAction* dc = menu->addAction(Tr(Dc_output_context_caption).arg(output));
   dc->setObjectName("Dc_output_of_the_field");

@@ -42,6 +42,12 @@ constexpr int Strands_input(int winding) {
 constexpr int Voltage_input(int output) { return Edit_secondary_voltage + output - 1; }
 constexpr int Current_input(int output) { return Edit_secondary_current + output - 1; }
 constexpr int Dimension_input(int letter) { return Edit_dim_A + letter; }
+// The output (1 ... 7) whose voltage or current an input is; 0 for any other input.
+constexpr int Output_of_voltage_or_current(int input) {
+  for (int output = 1; output <= Output_count; ++output)
+    if (input == Voltage_input(output) || input == Current_input(output)) return output;
+  return 0;
+}
 // The letter's place (0 ... 6) of a dimension input; -1 for any other input.
 constexpr int Dimension_letter(int input) { return input >= Edit_dim_A ? input - Edit_dim_A : -1; }
 

@@ -200,7 +200,7 @@ const TInput_entry& Input_entry(int edit, int* place) {
 }
 
 const TInput_limits& Input_limits(int edit) {
-  if (edit == Edit_secondary_current + 3) return Output_4_current;
+  if (edit == Current_input(4)) return Output_4_current;
   return Input_entry(edit).Limits;
 }
 

@@ -145,6 +145,8 @@ std::span<const TResult_entry* const> Sweep_columns(bool with_model = false);
 // The entries of the assessment with a named material and of its model's
 // figures (assessment_quantities.cpp), after the calculation's in the table.
 std::span<const TResult_entry> Assessment_entries();
+// The calculation's entries (quantity_table.cpp).
+std::span<const TResult_entry> Calculation_entries();
 
 // The caption groups of the results table, in order, with their captions.
 struct TSection_info {

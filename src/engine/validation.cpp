@@ -42,7 +42,7 @@ class TReader {
   }
 
   float Read_dimension(int letter_index) {
-    const int input = Edit_dim_A + letter_index;
+    const int input = Dimension_input(letter_index);
     const TInput_limits& limits = Input_limits(input);
     const float value = Read(input, limits.Non_numeric);
     Reject_if(value < 0, limits.Negative, input);
@@ -96,16 +96,16 @@ void Read_inputs(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
 
   // The outputs; 0 means the output is not used
   for (int k = 0; k < Output_count; ++k)
-    in.Winding(k + 1).Strands = Read_checked(reader, Edit_secondary_strands + k);
+    in.Winding(k + 1).Strands = Read_checked(reader, Strands_input(k + 1));
   for (int k = 0; k < Output_count; ++k)
-    in.Winding(k + 1).Voltage = Read_checked(reader, Edit_secondary_voltage + k);
+    in.Winding(k + 1).Voltage = Read_checked(reader, Voltage_input(k + 1));
   for (int k = 0; k < Output_count; ++k)
-    in.Winding(k + 1).Current = Read_checked(reader, Edit_secondary_current + k);
+    in.Winding(k + 1).Current = Read_checked(reader, Current_input(k + 1));
 
   // A later output carrying more current only warns
   for (int k = 1; k < Output_count; ++k)
     if (in.Winding(k).Current < in.Winding(k + 1).Current)
-      reader.Messages.push_back({Output_current_order, Edit_secondary_current + k});
+      reader.Messages.push_back({Output_current_order, Current_input(k + 1)});
 
   // Dimensions of the chosen shape and their relations
   Read_dimensions(reader, in, result);

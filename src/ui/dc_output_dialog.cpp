@@ -164,12 +164,12 @@ void TDc_output_dialog::Update() {
                      .arg(Short_number(c.Winding_voltage, Separator))
                      .arg(Short_number(c.Primary_min, Separator))
                      .arg(Short_number(c.Primary_reference, Separator));
-  const int index = Number->value() - 1;
+  const int output = Number->value();
   QString written;
   for (const auto& [edit, value] : change->Edits) {
     const QString number = QString::fromStdString(value);
-    if (edit == Edit_secondary_voltage + index) written += tr(" Амплитуда: %1 В.").arg(number);
-    else if (edit == Edit_secondary_current + index) written += tr(" Ток: %1 А.").arg(number);
+    if (edit == Voltage_input(output)) written += tr(" Амплитуда: %1 В.").arg(number);
+    else if (edit == Current_input(output)) written += tr(" Ток: %1 А.").arg(number);
     else written += tr(" Число жил: %1.").arg(number);
   }
   Conversion->setText(text + '\n' + tr("В исходные данные выхода %1:").arg(Number->value()) +
