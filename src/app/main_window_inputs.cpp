@@ -424,8 +424,8 @@ void TCalculation_of_the_transformer::Build_material_inputs(QWidget* core_box, Q
   for (std::size_t k = 0; k < std::size(Surrounding_inputs); ++k) {
     const TSurrounding_input& input = Surrounding_inputs[k];
     const QString hint = Tr(input.Hint)
-                             .arg(Number_text(input.Low, Separator))
-                             .arg(Number_text(input.High, Separator))
+                             .arg(Number_text(static_cast<float>(input.Low), Separator))
+                             .arg(Number_text(static_cast<float>(input.High), Separator))
                              .arg(input.Default_text);
     auto* input_caption = new QLabel(Tr(input.Caption), core_box);
     input_caption->setObjectName(QString(input.Name) + "_caption");

@@ -297,7 +297,7 @@ std::string Loss_chart_svg(const TLoss_breakdown& losses, const TPicture_texts& 
   for (const TBar& bar : bars) largest = std::max(largest, bar.Copper + bar.Eddy);
 
   constexpr double Left = 70, Top = 34, Plot_height = 220, Bar_width = 34, Gap = 18;
-  const double plot_width = bars.size() * (Bar_width + Gap) + Gap;
+  const double plot_width = static_cast<double>(bars.size()) * (Bar_width + Gap) + Gap;
   // The bars' captions take up to 90 px under the axis; the legend follows.
   const double legend_top = Top + Plot_height + 96;
   TSvg svg(std::max(Left + plot_width, Legend_column + 20) + 20, legend_top + 3 * Legend_row + 10);

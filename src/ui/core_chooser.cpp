@@ -68,9 +68,9 @@ TCore_chooser::TCore_chooser(QWidget* parent) : QWidget(parent) {
 
   auto choose = [this](int item) {
     if (Showing || item < 0) return;
-    const QVariant data = Combo->itemData(item);
-    if (!data.isValid()) return;
-    const int index = data.toInt();
+    const QVariant item_data = Combo->itemData(item);
+    if (!item_data.isValid()) return;
+    const int index = item_data.toInt();
     if (index >= 0 && index < static_cast<int>(Cores.Cores.size()))
       emit Core_chosen(Cores.Cores[static_cast<std::size_t>(index)]);
   };

@@ -437,10 +437,11 @@ void TSearch_dialog::Show_progress() {
   Progress_bar->setValue(count ? static_cast<int>(done * 1000 / count) : 1000);
   const double seconds = static_cast<double>(Clock.elapsed()) / 1000.0;
   const QLocale locale;
-  Speed_label->setText(tr("%1 из %2, вариантов в секунду: %3")
-                           .arg(locale.toString(static_cast<qulonglong>(done)),
-                                locale.toString(static_cast<qulonglong>(count)),
-                                locale.toString(seconds > 0 ? done / seconds : 0.0, 'f', 0)));
+  Speed_label->setText(
+      tr("%1 из %2, вариантов в секунду: %3")
+          .arg(locale.toString(static_cast<qulonglong>(done)),
+               locale.toString(static_cast<qulonglong>(count)),
+               locale.toString(seconds > 0 ? static_cast<double>(done) / seconds : 0.0, 'f', 0)));
 }
 
 void TSearch_dialog::Done() {
@@ -455,8 +456,8 @@ void TSearch_dialog::Done() {
     Found = std::move(Pending);
     Show_progress();
     const QLocale locale;
-    const QString rate =
-        locale.toString(Found.Seconds > 0 ? Found.Evaluated / Found.Seconds : 0.0, 'f', 0);
+    const QString rate = locale.toString(
+        Found.Seconds > 0 ? static_cast<double>(Found.Evaluated) / Found.Seconds : 0.0, 'f', 0);
     Speed_label->setText(
         (Found.Cancelled ? tr("Прервано: рассчитано %1 из %2, вариантов в секунду: %3")
                          : tr("Рассчитано %1 из %2, вариантов в секунду: %3"))

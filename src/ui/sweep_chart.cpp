@@ -26,6 +26,13 @@
 
 namespace korvellan {
 
+namespace {
+
+// A figure of the assessment's list: its column after the calculation's.
+constexpr int Model_column(TModel_figure figure) { return Figure_count + static_cast<int>(figure); }
+
+}  // namespace
+
 const std::vector<TPlot_group>& Plot_groups() {
   static const std::vector<TPlot_group> groups = {
       {TSweep_chart::tr("КПД трансформатора, %"), {Figure_efficiency}, {TSweep_chart::tr("КПД")}},
@@ -52,33 +59,33 @@ const std::vector<TPlot_group>& Plot_groups() {
        {TSweep_chart::tr("Отклонение напряжения")}},
       // ---- with a material: its model's figures, after the classic ones ----
       {TSweep_chart::tr("Потери по модели материала, Вт"),
-       {Figure_count + Model_figure_total_loss, Figure_count + Model_figure_core_loss,
+       {Model_column(Model_figure_total_loss), Model_column(Model_figure_core_loss),
         Figure_copper_loss, Figure_eddy_loss},
        {TSweep_chart::tr("Полные"), TSweep_chart::tr("В магнитопроводе"),
         TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")},
        true,
        TSweep_chart::tr("Вт")},
       {TSweep_chart::tr("КПД по модели материала, %"),
-       {Figure_count + Model_figure_efficiency, Figure_efficiency},
+       {Model_column(Model_figure_efficiency), Figure_efficiency},
        {TSweep_chart::tr("По модели материала"), TSweep_chart::tr("По удельным потерям расчёта")}},
       {TSweep_chart::tr("Пиковая индукция при наибольшем напряжении питания, Тл"),
-       {Figure_count + Model_figure_peak_induction},
+       {Model_column(Model_figure_peak_induction)},
        {TSweep_chart::tr("Пиковая индукция")}},
       {TSweep_chart::tr("Запас до насыщения, %"),
-       {Figure_count + Model_figure_saturation_margin},
+       {Model_column(Model_figure_saturation_margin)},
        {TSweep_chart::tr("Запас до насыщения")}},
       {TSweep_chart::tr("Потери при установившейся температуре, Вт"),
-       {Figure_count + Model_figure_hot_total_loss, Figure_count + Model_figure_hot_core_loss,
-        Figure_count + Model_figure_hot_copper_loss, Figure_count + Model_figure_hot_eddy_loss},
+       {Model_column(Model_figure_hot_total_loss), Model_column(Model_figure_hot_core_loss),
+        Model_column(Model_figure_hot_copper_loss), Model_column(Model_figure_hot_eddy_loss)},
        {TSweep_chart::tr("Полные"), TSweep_chart::tr("В магнитопроводе"),
         TSweep_chart::tr("В меди"), TSweep_chart::tr("От вихревых токов")},
        true,
        TSweep_chart::tr("Вт")},
       {TSweep_chart::tr("Перегрев над окружающим воздухом, К"),
-       {Figure_count + Model_figure_temperature_rise},
+       {Model_column(Model_figure_temperature_rise)},
        {TSweep_chart::tr("Перегрев")}},
       {TSweep_chart::tr("Индуктивность рассеяния первичной обмотки и выхода 1, мкГн"),
-       {Figure_count + Model_figure_leakage_inductance},
+       {Model_column(Model_figure_leakage_inductance)},
        {TSweep_chart::tr("Индуктивность рассеяния")}},
   };
   return groups;

@@ -22,7 +22,7 @@ struct TPlot_group {
   // The least value of the first figure marked, with its value and the
   // swept input's there as the mark's label (the total of a loss group).
   bool Mark_minimum = false;
-  QString Unit;  // of the values, in the mark's label
+  QString Unit{};  // of the values, in the mark's label
 };
 
 // The groups offered to the user, in order: efficiency, losses, window fill,

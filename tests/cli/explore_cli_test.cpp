@@ -566,9 +566,10 @@ TEST(Cli_explore, SearchWithAMaterialRanksByTheModel) {
   ASSERT_EQ(best.size(), 5u);
   for (std::size_t i = 0; i < best.size(); ++i) {
     EXPECT_GE(best[i]["saturation_margin"].get<double>(), 30);
-    if (i > 0)
+    if (i > 0) {
       EXPECT_GE(best[i - 1]["efficiency_at_temperature"].get<double>(),
                 best[i]["efficiency_at_temperature"].get<double>());
+    }
   }
   EXPECT_LT(best[0]["frequency_khz"].get<double>(), 500);
   // The best as a single design settling in the same air: its assessment is
@@ -639,9 +640,10 @@ TEST(Cli_explore, SearchLimitsAndRanksByTheTemperatureRise) {
     EXPECT_LE(best[i]["temperature_rise"].get<double>(), 40);
     EXPECT_GT(best[i]["frequency_khz"].get<double>(), 20);
     EXPECT_LT(best[i]["frequency_khz"].get<double>(), 500);
-    if (i > 0)
+    if (i > 0) {
       EXPECT_LE(best[i - 1]["temperature_rise"].get<double>(),
                 best[i]["temperature_rise"].get<double>());
+    }
   }
 }
 

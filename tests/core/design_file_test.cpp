@@ -297,7 +297,9 @@ TEST(DesignFile, MaterialAndCoreTemperatureReadBackAsWritten) {
         Design_file_text(Half_bridge, E_core, texts, c.Material, c.Temperature, c.Separator);
     const std::string classic = Design_file_text(Half_bridge, E_core, texts, c.Separator);
     ASSERT_EQ(file.rfind(classic, 0), 0u) << "the classic lines first";
-    if (c.Lines) EXPECT_EQ(file.substr(classic.size()), c.Lines);
+    if (c.Lines) {
+      EXPECT_EQ(file.substr(classic.size()), c.Lines);
+    }
     const TDesign_file_reading reading = Parse_design_file(file, "m.korv");
     ASSERT_TRUE(reading.Ok()) << reading.Error << '\n' << file;
     ASSERT_EQ(reading.Settings.size(), 4u + Edit_count) << file;

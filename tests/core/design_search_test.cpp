@@ -18,10 +18,10 @@ namespace {
 
 // Four toroids around the mid-frequency example's (45 × 28 × 8 mm).
 std::vector<TSearch_core> Small_catalogue() {
-  return {{"R25", Toroidal, {25, 15, 10, 0, 0, 0, 0}},
-          {"R36", Toroidal, {36, 23, 15, 0, 0, 0, 0}},
-          {"R45", Toroidal, {45, 28, 8, 0, 0, 0, 0}},
-          {"R58", Toroidal, {58.3f, 40.8f, 17.6f, 0, 0, 0, 0}}};
+  return {{"R25", Toroidal, {25, 15, 10, 0, 0, 0, 0}, {}},
+          {"R36", Toroidal, {36, 23, 15, 0, 0, 0, 0}, {}},
+          {"R45", Toroidal, {45, 28, 8, 0, 0, 0, 0}, {}},
+          {"R58", Toroidal, {58.3f, 40.8f, 17.6f, 0, 0, 0, 0}, {}}};
 }
 
 TSearch_settings Small_search(TObjective objective) {
@@ -89,6 +89,10 @@ TBest Exhaustive_best(const TSearch_settings& settings) {
               break;
             case TObjective::Core_mass:
               key = outcome.Value(TScalar::Core_mass);
+              break;
+            case TObjective::Temperature_rise:
+            case TObjective::Core_volume:
+              ADD_FAILURE() << "an objective of the assessment, not of this loop";
               break;
           }
           if (!best.Found || key < best.Key) best = {true, key, design};

@@ -51,7 +51,8 @@ TEST(Explore_material, FrequencySweepOfTheMidExampleHasAModelLossMinimumInside) 
   const TSweep sweep = Run_sweep(Example_design(Mid_frequency_example), Edit_frequency,
                                  {20, 500, 41, true}, progress, 2, TLanguage::Russian, &n87);
   EXPECT_EQ(sweep.Material, "N87");
-  ASSERT_EQ(sweep.Results.size(), static_cast<std::size_t>(Figure_count + Model_figure_count));
+  ASSERT_EQ(sweep.Results.size(),
+            static_cast<std::size_t>(Figure_count + static_cast<int>(Model_figure_count)));
   const std::size_t core = Result_index(sweep, "model_core_loss");
   const std::size_t total = Result_index(sweep, "model_total_loss");
   std::vector<const TSweep_point*> done;
@@ -71,7 +72,9 @@ TEST(Explore_material, FrequencySweepOfTheMidExampleHasAModelLossMinimumInside) 
   EXPECT_GT(done.front()->Results[total], (*least)->Results[total] * 1.2f);
   // A point that did not complete has no model figures either.
   for (const TSweep_point& point : sweep.Points)
-    if (!point.Completed) EXPECT_TRUE(std::isnan(point.Results[total])) << point.Value;
+    if (!point.Completed) {
+      EXPECT_TRUE(std::isnan(point.Results[total])) << point.Value;
+    }
 }
 
 TSearch_settings Frequency_search(TObjective objective) {

@@ -49,6 +49,10 @@ TEST(Search_ranking, TopListKeepsTheBestInOrder) {
                            return a.Total_loss < b.Total_loss;
                          case TObjective::Core_mass:
                            return a.Core_mass < b.Core_mass;
+                         case TObjective::Temperature_rise:
+                         case TObjective::Core_volume:
+                           ADD_FAILURE() << "an objective of the assessment";
+                           break;
                        }
                        return false;
                      });

@@ -141,7 +141,7 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     bool saturates = false;
     for (std::size_t i = 0; i < assessment.Assessment->Messages.size(); ++i) {
       const TAssessment_message& message = assessment.Assessment->Messages[i];
-      const int row = classic_panel.size() + int(i);
+      const int row = static_cast<int>(classic_panel.size()) + int(i);
       QCOMPARE(panel[row].toStdString(), message.Text());
       QCOMPARE(
           Window->Messages_view()->topLevelItem(row)->text(0),

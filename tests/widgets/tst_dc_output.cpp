@@ -35,7 +35,7 @@ std::map<std::string, std::string> Design_lines(const QString& path) {
   std::map<std::string, std::string> lines;
   if (!file.open(QIODevice::ReadOnly)) return lines;
   for (const QByteArray& line : file.readAll().split('\n')) {
-    const int equals = line.indexOf('=');
+    const auto equals = line.indexOf('=');
     if (equals > 0) lines[line.left(equals).toStdString()] = line.mid(equals + 1).toStdString();
   }
   return lines;

@@ -41,7 +41,7 @@ std::vector<TSearch_core> Toroids(int count) {
   for (int i = 0; i < count; ++i) {
     const float scale = 0.6f + 0.8f * static_cast<float>(i) / static_cast<float>(count);
     cores.push_back(
-        {"R" + std::to_string(i), Toroidal, {45 * scale, 28 * scale, 8 * scale, 0, 0, 0, 0}});
+        {"R" + std::to_string(i), Toroidal, {45 * scale, 28 * scale, 8 * scale, 0, 0, 0, 0}, {}});
   }
   return cores;
 }
@@ -120,7 +120,8 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     dialog.Start();
     QTRY_VERIFY(!dialog.Running());
     QCOMPARE(QString::fromStdString(dialog.Sweep().Material), QString("N87"));
-    QCOMPARE(dialog.Sweep().Results.size(), std::size_t{Figure_count + Model_figure_count});
+    QCOMPARE(dialog.Sweep().Results.size(),
+             std::size_t{Figure_count + static_cast<int>(Model_figure_count)});
     // The model's groups are offered now; its losses are drawn.
     QCOMPARE(dialog.Group_box->count(), static_cast<int>(Plot_groups().size()));
     dialog.Group_box->setCurrentIndex(Classic_plot_group_count);
@@ -131,7 +132,8 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     // point inside the range.
     const auto settled =
         std::find_if(Plot_groups().begin(), Plot_groups().end(), [](const TPlot_group& group) {
-          return group.Figures.front() == Figure_count + Model_figure_hot_total_loss;
+          return group.Figures.front() ==
+                 Figure_count + static_cast<int>(Model_figure_hot_total_loss);
         });
     QVERIFY(settled != Plot_groups().end());
     dialog.Group_box->setCurrentIndex(static_cast<int>(settled - Plot_groups().begin()));
@@ -142,7 +144,8 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     float lowest = INFINITY;
     for (const TSweep_point& point : dialog.Sweep().Points)
       if (point.Completed)
-        lowest = std::min(lowest, point.Results[Figure_count + Model_figure_hot_total_loss]);
+        lowest = std::min(
+            lowest, point.Results[Figure_count + static_cast<int>(Model_figure_hot_total_loss)]);
     QCOMPARE(least->at(0).y(), static_cast<double>(lowest));
     QVERIFY(least->at(0).x() > 20 && least->at(0).x() < 500);
     QVERIFY(least->pointLabelsVisible());
