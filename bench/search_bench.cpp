@@ -30,7 +30,7 @@ TSearch_settings Benchmark_search() {
   for (int i = 0; i < 50; ++i) {
     const float scale = 0.6f + 0.02f * static_cast<float>(i);  // 27 ... 71 mm outside
     settings.Space.Cores.push_back(
-        {"R" + std::to_string(i), Toroidal, {45 * scale, 28 * scale, 8 * scale, 0, 0, 0, 0}});
+        {"R" + std::to_string(i), Toroidal, {45 * scale, 28 * scale, 8 * scale, 0, 0, 0, 0}, {}});
   }
   settings.Space.Converters = {Half_bridge, Full_bridge};
   settings.Space.Frequencies = Range_values({20, 400, 100, true});

@@ -14,7 +14,7 @@ namespace {
 
 void Zero_unused_dimensions(TDesign_inputs& inputs) {
   for (int letter = Dimensions_used(inputs.Shape); letter < 7; ++letter)
-    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input(letter))] = "0";
+    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input(letter))].assign(1, '0');
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // what it wrote to standard output and standard error.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -111,6 +113,28 @@ inline TRun Run_cli(const std::vector<std::string>& arguments, const TRun_option
   run.Out = Read(out);
   run.Err = Read(err);
   return run;
+}
+
+// The rows of a CSV text (no quoted fields), each split at its commas.
+inline std::vector<std::vector<std::string>> Csv_rows(const std::string& text) {
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
+    if (!line.empty() && line.back() == ',') fields.emplace_back();
+    rows.push_back(fields);
+  }
+  return rows;
+}
+
+// The place of a column by its name in the header row.
+inline std::size_t Column(const std::vector<std::string>& header, const std::string& name) {
+  for (std::size_t i = 0; i < header.size(); ++i)
+    if (header[i] == name) return i;
+  ADD_FAILURE() << "no column " << name;
+  return 0;
 }
 
 }  // namespace korvellan::cli_test

@@ -85,8 +85,9 @@ class TSweep_chart_test : public QObject {
       sweep.Points.resize(c.Values.size(), sweep.Points.front());
       for (std::size_t i = 0; i < c.Values.size(); ++i) {
         sweep.Points[i].Value = c.Values[i];
-        sweep.Points[i].Results.assign(Figure_count,
-                                       87.5f + 75.0f * static_cast<float>(i) / c.Values.size());
+        sweep.Points[i].Results.assign(
+            Figure_count,
+            87.5f + 75.0f * static_cast<float>(i) / static_cast<float>(c.Values.size()));
       }
       TSweep_chart chart;
       chart.Show(sweep, "Частота преобразования, кГц", 0);

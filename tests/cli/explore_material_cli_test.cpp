@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The sweep and the design search of korvellan-cli with a material (the
+// assessment of each point or candidate), run as a user would.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli_run.h"
+
+namespace {
+
+using nlohmann::json;
+
+using TResult = korvellan::cli_test::TRun;
+using korvellan::cli_test::Column;
+using korvellan::cli_test::Csv_rows;
+
+// Runs korvellan-cli with the arguments under the C locale.
+TResult Cli(const std::vector<std::string>& arguments) {
+  return korvellan::cli_test::Run_cli(arguments);
+}
+
+// The assessed quantity of a single run with --material, as a float.
+float Assessed(const json& summary, const char* quantity) {
+  return static_cast<float>(summary["assessment"]["quantities"][quantity]["value"].get<double>());
+}
+
+}  // namespace
+
+// With a material the sweep keeps its classic columns byte for byte and adds
+// the model's; each point's model figures are the single run's assessment.
+TEST(Cli_explore, SweepWithAMaterialAddsTheModelColumns) {
+  const TResult plain = Cli({"--example", "mid", "--sweep", "Edit6=20:500:9:log"});
+  const TResult assessed = Cli({"--example", "mid", "--sweep", "Edit6=20:500:9:log", "--material",
+                                "n87", "--core-temperature", "80"});
+  ASSERT_EQ(assessed.Status, 0) << assessed.Err;
+  const auto plain_rows = Csv_rows(plain.Out), rows = Csv_rows(assessed.Out);
+  ASSERT_EQ(rows.size(), plain_rows.size());
+  const std::vector<std::string> added = {"model_core_loss",
+                                          "model_total_loss",
+                                          "model_efficiency",
+                                          "peak_induction",
+                                          "saturation_margin",
+                                          "core_temperature",
+                                          "temperature_rise",
+                                          "core_loss_at_temperature",
+                                          "copper_loss_at_temperature",
+                                          "eddy_loss_at_temperature",
+                                          "total_loss_at_temperature",
+                                          "efficiency_at_temperature",
+                                          "leakage_inductance_output1"};
+  const std::size_t classic = plain_rows[0].size();
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    ASSERT_EQ(rows[row].size(), classic + added.size()) << row;
+    EXPECT_EQ(std::vector<std::string>(rows[row].begin(), rows[row].begin() + classic),
+              plain_rows[row])
+        << row;
+  }
+  EXPECT_EQ(std::vector<std::string>(rows[0].begin() + classic, rows[0].end()), added);
+  const auto& header = rows[0];
+  int compared = 0;
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    const auto& point = rows[row];
+    if (point[1] != "1") {
+      EXPECT_TRUE(point[Column(header, "model_core_loss")].empty());
+      continue;
+    }
+    SCOPED_TRACE("frequency " + point[0]);
+    const TResult single = Cli({"--example", "mid", "--set", "frequency_khz=" + point[0],
+                                "--material", "N87", "--core-temperature", "80", "--json"});
+    const json summary = json::parse(single.Out);
+    EXPECT_EQ(std::stof(point[Column(header, "model_core_loss")]), Assessed(summary, "core_loss"));
+    EXPECT_EQ(std::stof(point[Column(header, "model_efficiency")]),
+              Assessed(summary, "efficiency"));
+    EXPECT_EQ(std::stof(point[Column(header, "peak_induction")]),
+              Assessed(summary, "peak_induction"));
+    EXPECT_EQ(std::stof(point[Column(header, "saturation_margin")]),
+              Assessed(summary, "saturation_margin"));
+    EXPECT_EQ(std::stof(point[Column(header, "temperature_rise")]),
+              Assessed(summary, "temperature_rise"));
+    EXPECT_EQ(std::stof(point[Column(header, "copper_loss_at_temperature")]),
+              Assessed(summary, "copper_loss_at_temperature"));
+    EXPECT_EQ(std::stof(point[Column(header, "efficiency_at_temperature")]),
+              Assessed(summary, "efficiency_at_temperature"));
+    EXPECT_EQ(std::stof(point[Column(header, "leakage_inductance_output1")]),
+              Assessed(summary, "leakage_inductance_output1"));
+    ++compared;
+  }
+  EXPECT_GE(compared, 5);
+}
+
+// Without --core-temperature each point's core is at the temperature it
+// settles at in the air of --ambient, as the single run's assessment takes it.
+TEST(Cli_explore, SweepWithAMaterialSettlesEachPoint) {
+  const TResult run = Cli({"--example", "mid", "--sweep", "Edit6=40:400:3:log", "--material", "N87",
+                           "--ambient", "25"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const auto rows = Csv_rows(run.Out);
+  ASSERT_EQ(rows.size(), 4u);
+  for (std::size_t row = 1; row < rows.size(); ++row) {
+    const auto& point = rows[row];
+    ASSERT_EQ(point[1], "1");
+    SCOPED_TRACE("frequency " + point[0]);
+    const json summary = json::parse(Cli({"--example", "mid", "--set", "frequency_khz=" + point[0],
+                                          "--material", "N87", "--ambient", "25", "--json"})
+                                         .Out);
+    for (const char* quantity : {"core_temperature", "temperature_rise", "core_loss",
+                                 "core_loss_at_temperature", "efficiency_at_temperature"}) {
+      const std::string column =
+          std::string(quantity) == "core_loss" ? "model_core_loss" : quantity;
+      EXPECT_EQ(std::stof(point[Column(rows[0], column)]), Assessed(summary, quantity)) << quantity;
+    }
+  }
+}
+
+// A search with a material ranks by the losses where the transformer
+// settles, names the material in its JSON, varies the induction and counts
+// the candidates too near saturation.
+TEST(Cli_explore, SearchWithAMaterialRanksByTheModel) {
+  const TResult run =
+      Cli({"--example", "mid", "--search", "--search-shape", "design", "--search-frequency",
+           "20:500:25:log", "--search-induction", "0.1:0.4:4", "--material", "N87",
+           "--min-saturation-margin", "30", "--top", "5", "--json"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const json result = json::parse(run.Out);
+  EXPECT_EQ(result["material"], json::parse(R"({"name": "N87", "core_temperature": "settled",
+                            "ambient_temperature": 40, "loss_model": true})"));
+  EXPECT_EQ(result["space"]["induction_t"],
+            json::parse(R"({"from": 0.1, "to": 0.4, "points": 4, "log": false})"));
+  EXPECT_EQ(result["constraints"]["min_saturation_margin"], 30);
+  EXPECT_EQ(result["candidates"], 25 * 4);
+  const std::size_t near_saturation = result["missed"]["saturation_margin"];
+  EXPECT_GT(near_saturation, 0u);
+  EXPECT_NE(run.Err.find(std::to_string(near_saturation) + " with a saturation margin below 30 %"),
+            std::string::npos)
+      << run.Err;
+  const json& best = result["best"];
+  ASSERT_EQ(best.size(), 5u);
+  for (std::size_t i = 0; i < best.size(); ++i) {
+    EXPECT_GE(best[i]["saturation_margin"].get<double>(), 30);
+    if (i > 0) {
+      EXPECT_GE(best[i - 1]["efficiency_at_temperature"].get<double>(),
+                best[i]["efficiency_at_temperature"].get<double>());
+    }
+  }
+  EXPECT_LT(best[0]["frequency_khz"].get<double>(), 500);
+  // The best as a single design settling in the same air: its assessment is
+  // the candidate's.
+  const TResult single =
+      Cli({"--example", "mid", "--set", "frequency_khz=" + best[0]["frequency_khz"].dump(), "--set",
+           "Edit3=" + best[0]["induction_t"].dump(), "--material", "N87", "--json"});
+  const json summary = json::parse(single.Out);
+  EXPECT_EQ(best[0]["model_efficiency"].get<float>(), Assessed(summary, "efficiency"));
+  EXPECT_EQ(best[0]["model_core_loss"].get<float>(), Assessed(summary, "core_loss"));
+  EXPECT_EQ(best[0]["core_temperature"].get<float>(), Assessed(summary, "core_temperature"));
+  EXPECT_EQ(best[0]["temperature_rise"].get<float>(), Assessed(summary, "temperature_rise"));
+  EXPECT_EQ(best[0]["efficiency_at_temperature"].get<float>(),
+            Assessed(summary, "efficiency_at_temperature"));
+  EXPECT_EQ(best[0]["leakage_inductance_output1"].get<float>(),
+            Assessed(summary, "leakage_inductance_output1"));
+
+  // Without the material and the induction the JSON has none of it.
+  const TResult plain = Cli({"--example", "mid", "--search", "--search-shape", "design",
+                             "--search-frequency", "20:500:25:log", "--top", "5", "--json"});
+  const json classic = json::parse(plain.Out);
+  EXPECT_FALSE(classic.contains("material"));
+  EXPECT_FALSE(classic["space"].contains("induction_t"));
+  EXPECT_FALSE(classic["constraints"].contains("min_saturation_margin"));
+  EXPECT_FALSE(classic["missed"].contains("saturation_margin"));
+  EXPECT_FALSE(classic["best"][0].contains("model_efficiency"));
+  EXPECT_EQ(classic["best"][0]["frequency_khz"], 500);
+}
+
+// The mid example over 20 ... 500 kHz and 0.05 ... 0.3 T with N87 in 30 deg C
+// air, at most 40 K warmer: the coolest candidates lie inside the frequency
+// range, each within the limit, ranked by the rise; the ones over it are
+// counted in the JSON and on standard error.
+TEST(Cli_explore, SearchLimitsAndRanksByTheTemperatureRise) {
+  const TResult run = Cli({"--example",
+                           "mid",
+                           "--search",
+                           "--search-shape",
+                           "design",
+                           "--search-frequency",
+                           "20:500:25:log",
+                           "--search-induction",
+                           "0.05:0.3:6",
+                           "--material",
+                           "N87",
+                           "--ambient",
+                           "30",
+                           "--max-temperature-rise",
+                           "40",
+                           "--objective",
+                           "temperature-rise",
+                           "--top",
+                           "5",
+                           "--json"});
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const json result = json::parse(run.Out);
+  EXPECT_EQ(result["objective"], "temperature-rise");
+  EXPECT_EQ(result["constraints"]["max_temperature_rise"], 40);
+  EXPECT_EQ(result["material"]["ambient_temperature"], 30);
+  const std::size_t over = result["missed"]["temperature_rise"];
+  EXPECT_GT(over, 0u);
+  EXPECT_NE(run.Err.find(std::to_string(over) + " with a temperature rise above 40 K"),
+            std::string::npos)
+      << run.Err;
+  const json& best = result["best"];
+  ASSERT_EQ(best.size(), 5u);
+  for (std::size_t i = 0; i < best.size(); ++i) {
+    EXPECT_LE(best[i]["temperature_rise"].get<double>(), 40);
+    EXPECT_GT(best[i]["frequency_khz"].get<double>(), 20);
+    EXPECT_LT(best[i]["frequency_khz"].get<double>(), 500);
+    if (i > 0) {
+      EXPECT_LE(best[i - 1]["temperature_rise"].get<double>(),
+                best[i]["temperature_rise"].get<double>());
+    }
+  }
+}
+
+TEST(Cli_explore, MaterialOptionsOfTheSearchSayWhatIsWrong) {
+  const struct {
+    std::vector<std::string> Arguments;
+    std::string Says;
+  } cases[] = {
+      {{"--search", "--min-saturation-margin", "20"}, "--min-saturation-margin needs --material"},
+      {{"--search-induction", "0.1:0.2:3"}, "the --search-... options need --search"},
+      {{"--search", "--search-induction", "0.1:0.2"}, "--search-induction: "},
+      {{"--search", "--material", "N88"}, "unknown material \"N88\""},
+      {{"--sweep", "Edit6=50:100:3", "--material", "N88"}, "unknown material \"N88\""},
+      {{"--search", "--material", "N87", "--min-saturation-margin", "x"},
+       "--min-saturation-margin: \"x\" is not a number"},
+      {{"--search", "--max-temperature-rise", "40"}, "--max-temperature-rise needs --material"},
+      {{"--search", "--objective", "cost"}, "--objective: unknown objective \"cost\""},
+      {{"--search", "--material", "N87", "--max-rise", "30"},
+       "--max-rise assesses one calculation, not a sweep or a search"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> full = {"--example", "mid"};
+    full.insert(full.end(), c.Arguments.begin(), c.Arguments.end());
+    SCOPED_TRACE(c.Arguments[0] + " " + c.Arguments[1]);
+    const TResult run = Cli(full);
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_EQ(run.Err.rfind("korvellan-cli: " + c.Says, 0), 0u) << run.Err;
+    EXPECT_TRUE(run.Out.empty());
+  }
+}
