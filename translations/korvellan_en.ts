@@ -891,6 +891,14 @@ datasheet: Ae = %1 cm², le = %2 cm, Ve = %3 cm³</translation>
         <source>температура магнитопровода, °C</source>
         <translation>core temperature, °C</translation>
     </message>
+    <message>
+        <source>Магнитопровод при установившейся температуре, воздух, °C</source>
+        <translation>Core at its settled temperature, air, °C</translation>
+    </message>
+    <message>
+        <source>Только с материалом: потери магнитопровода при температуре, до которой трансформатор нагревается в воздухе этой температуры, а не при температуре, заданной у материала</source>
+        <translation>With a material only: the core loss at the temperature the transformer settles at in air of this temperature, not at the material's core temperature</translation>
+    </message>
 </context>
 <context>
     <name>korvellan::THelp_window</name>
@@ -1309,14 +1317,6 @@ margin, %</translation>
         <translation>With a material only: the temperature the transformer settles at in free air at most this much above the air's; candidates that run away thermally are dropped</translation>
     </message>
     <message>
-        <source>Магнитопровод при установившейся температуре, воздух, °C</source>
-        <translation>Core at its settled temperature, air, °C</translation>
-    </message>
-    <message>
-        <source>Только с материалом: потери магнитопровода при температуре, до которой трансформатор нагревается в воздухе этой температуры, а не при температуре, заданной у материала</source>
-        <translation>With a material only: the core loss at the temperature the transformer settles at in air of this temperature, not at the material's core temperature</translation>
-    </message>
-    <message>
         <source>наименьший объём магнитопровода</source>
         <translation>least core volume</translation>
     </message>
@@ -1494,8 +1494,8 @@ inductance, µH</translation>
         <translation>W</translation>
     </message>
     <message>
-        <source>Наименьшие: %1 %2 при %3</source>
-        <translation>Least: %1 %2 at %3</translation>
+        <source>Наименьшие: %1 при %2</source>
+        <translation>Least: %1 at %2</translation>
     </message>
     <message>
         <source>Потери при установившейся температуре, Вт</source>

@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/explore_material.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QAbstractItemView>
+#include <QScrollBar>
 
 #include "engine/assessment.h"
 
 namespace korvellan {
 
+void Narrow_chooser(QComboBox* box, int characters) {
+  box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  box->setMinimumContentsLength(characters);
+  box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) +
+                               box->view()->verticalScrollBar()->sizeHint().width());
+}
+
 TExplore_material_fields::TExplore_material_fields(std::vector<TFerrite_material> materials,
                                                    const QString& name_prefix, QWidget* parent)
     : QWidget(parent), Materials(std::move(materials)) {
-  auto* layout = new QHBoxLayout(this);
+  auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   Material_box = new QComboBox(this);
   Material_box->setObjectName(name_prefix + "_material");
@@ -25,20 +35,51 @@ TExplore_material_fields::TExplore_material_fields(std::vector<TFerrite_material
   Material_box->setToolTip(
       tr("С материалом каждый вариант оценивается по его модели потерь: потери в "
          "магнитопроводе, КПД, пиковая индукция и запас до насыщения"));
+  Narrow_chooser(Material_box, 20);
   Temperature_box = new QDoubleSpinBox(this);
   Temperature_box->setObjectName(name_prefix + "_core_temperature");
   Temperature_box->setRange(Core_temperature_min, Core_temperature_max);
   Temperature_box->setDecimals(0);
   Temperature_box->setValue(Default_core_temperature);
-  Temperature_box->setEnabled(false);
-  layout->addWidget(Material_box, 1);
+  layout->addWidget(Material_box, 0, 0);
   setFocusProxy(Material_box);  // the label's key gives the chooser the keyboard
-  layout->addWidget(new QLabel(tr("температура магнитопровода, °C"), this));
-  layout->addWidget(Temperature_box);
+  layout->addWidget(new QLabel(tr("температура магнитопровода, °C"), this), 0, 1);
+  layout->addWidget(Temperature_box, 0, 2);
+
+  Settled_box = new QCheckBox(tr("Магнитопровод при установившейся температуре, воздух, °C"), this);
+  Settled_box->setObjectName(name_prefix + "_settled");
+  Settled_box->setToolTip(
+      tr("Только с материалом: потери магнитопровода при температуре, до "
+         "которой трансформатор нагревается в воздухе этой температуры, а "
+         "не при температуре, заданной у материала"));
+  Settled_box->setChecked(true);
+  Ambient_box = new QDoubleSpinBox(this);
+  Ambient_box->setObjectName(name_prefix + "_ambient");
+  Ambient_box->setRange(Ambient_temperature_min, Ambient_temperature_max);
+  Ambient_box->setDecimals(1);
+  Ambient_box->setValue(Default_ambient_temperature);
+  layout->addWidget(Settled_box, 1, 0, 1, 2);
+  layout->addWidget(Ambient_box, 1, 2);
+  layout->setColumnStretch(0, 1);
+
+  Enable();
   connect(Material_box, &QComboBox::currentIndexChanged, this, [this] {
-    Temperature_box->setEnabled(Material() != nullptr);
+    Enable();
     emit Changed();
   });
+  connect(Settled_box, &QCheckBox::toggled, this, [this] {
+    Enable();
+    emit Changed();
+  });
+}
+
+// The temperature typed counts without the settled one, the air's with it;
+// neither without a material.
+void TExplore_material_fields::Enable() {
+  const bool material = Material() != nullptr;
+  Settled_box->setEnabled(material);
+  Temperature_box->setEnabled(material && !Settled());
+  Ambient_box->setEnabled(material && Settled());
 }
 
 const TFerrite_material* TExplore_material_fields::Material() const {
@@ -47,5 +88,9 @@ const TFerrite_material* TExplore_material_fields::Material() const {
 }
 
 double TExplore_material_fields::Temperature() const { return Temperature_box->value(); }
+
+bool TExplore_material_fields::Settled() const { return Settled_box->isChecked(); }
+
+double TExplore_material_fields::Ambient() const { return Ambient_box->value(); }
 
 }  // namespace korvellan

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The material fields of the sweep and search dialogs: a ferrite of the
-// library (or none: the classic specific loss alone) and the core
-// temperature its model is taken at.
+// library (or none: the classic specific loss alone), and the core
+// temperature its model is taken at: the one typed, or (the default, as
+// korvellan-cli takes it when none is given) the temperature the transformer
+// settles at in air of the temperature given.
 #pragma once
 
 #include <QWidget>
@@ -10,10 +12,16 @@
 
 #include "catalogue/material_library.h"
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 
 namespace korvellan {
+
+// A chooser as wide as `characters` characters, however long its items are
+// (so that a dialog fits a small screen); its list as wide as its longest
+// item.
+void Narrow_chooser(QComboBox* box, int characters);
 
 class TExplore_material_fields : public QWidget {
   Q_OBJECT
@@ -24,16 +32,22 @@ class TExplore_material_fields : public QWidget {
                            QWidget* parent = nullptr);
 
   QComboBox* Material_box = nullptr;
-  QDoubleSpinBox* Temperature_box = nullptr;
+  QDoubleSpinBox* Temperature_box = nullptr;  // unless settled
+  QCheckBox* Settled_box = nullptr;
+  QDoubleSpinBox* Ambient_box = nullptr;  // the air's, when settled
 
   // The material chosen; nullptr for none.
   const TFerrite_material* Material() const;
   double Temperature() const;
+  bool Settled() const;
+  double Ambient() const;
 
  signals:
   void Changed();
 
  private:
+  void Enable();
+
   std::vector<TFerrite_material> Materials;
 };
 

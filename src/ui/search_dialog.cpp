@@ -87,6 +87,7 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
       Shape_box->addItem(tr("Каталог: %1").arg(Selector_text(Core_items[shape])), shape);
     Shape_box->setCurrentIndex(2 + base.Shape);
   }
+  Narrow_chooser(Shape_box, 20);
   space->addRow(tr("Магнитопроводы:"), Shape_box);
 
   auto* frequency = new QHBoxLayout;
@@ -177,51 +178,38 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   fill->addWidget(Fill_max);
   limits->addWidget(new QLabel(tr("Заполнение окна от"), this), 0, 0);
   limits->addLayout(fill, 0, 1);
-  Efficiency_box = new QCheckBox(tr("КПД не менее, %"), this);
+  // A limit the candidates meet when its box is ticked: the box and its
+  // field (next in the tab order) in a row of the grid.
+  const auto limit = [this, limits](const QString& caption, QDoubleSpinBox* field, int row,
+                                    const char* name = nullptr, const QString& hint = {}) {
+    auto* box = new QCheckBox(caption, this);
+    if (name) box->setObjectName(name);
+    box->setToolTip(hint);
+    limits->addWidget(box, row, 0);
+    limits->addWidget(field, row, 1);
+    setTabOrder(box, field);
+    return box;
+  };
   Efficiency_min = spin("Search_efficiency_min", 0, 100, 95, 1);
-  limits->addWidget(Efficiency_box, 1, 0);
-  limits->addWidget(Efficiency_min, 1, 1);
-  Mass_box = new QCheckBox(tr("Масса магнитопровода не более, г"), this);
+  Efficiency_box = limit(tr("КПД не менее, %"), Efficiency_min, 1);
   Mass_max = spin("Search_mass_max", 0, 1e6, 100, 1);
-  limits->addWidget(Mass_box, 2, 0);
-  limits->addWidget(Mass_max, 2, 1);
-  Tolerance_box = new QCheckBox(tr("Напряжения выходов в пределах ±, %"), this);
+  Mass_box = limit(tr("Масса магнитопровода не более, г"), Mass_max, 2);
   Tolerance = spin("Search_tolerance", 0, 100, 5, 1);
-  limits->addWidget(Tolerance_box, 3, 0);
-  limits->addWidget(Tolerance, 3, 1);
-  Saturation_box = new QCheckBox(tr("Запас до насыщения не менее, %"), this);
-  Saturation_box->setObjectName("Search_saturation");
-  Saturation_box->setToolTip(
-      tr("Только с материалом: пиковая индукция при наибольшем напряжении питания "
-         "ниже индукции насыщения материала хотя бы на столько"));
+  Tolerance_box = limit(tr("Напряжения выходов в пределах ±, %"), Tolerance, 3);
   Saturation_margin = spin("Search_saturation_margin", 0, 100, 25, 1);
-  limits->addWidget(Saturation_box, 6, 0);
-  limits->addWidget(Saturation_margin, 6, 1);
-  Rise_box = new QCheckBox(tr("Перегрев не более, К"), this);
-  Rise_box->setObjectName("Search_rise");
-  Rise_box->setToolTip(
-      tr("Только с материалом: температура, до которой трансформатор "
-         "нагревается в свободном воздухе, выше окружающей не более чем на "
-         "столько; варианты с тепловым разгоном отбрасываются"));
+  Saturation_box =
+      limit(tr("Запас до насыщения не менее, %"), Saturation_margin, 6, "Search_saturation",
+            tr("Только с материалом: пиковая индукция при наибольшем напряжении питания "
+               "ниже индукции насыщения материала хотя бы на столько"));
   Rise_max = spin("Search_rise_max", 1, 300, 40, 1);
-  limits->addWidget(Rise_box, 7, 0);
-  limits->addWidget(Rise_max, 7, 1);
-  Settled_box = new QCheckBox(tr("Магнитопровод при установившейся температуре, воздух, °C"), this);
-  Settled_box->setObjectName("Search_settled");
-  Settled_box->setToolTip(
-      tr("Только с материалом: потери магнитопровода при температуре, до "
-         "которой трансформатор нагревается в воздухе этой температуры, а "
-         "не при температуре, заданной у материала"));
-  Settled_box->setChecked(true);
-  Ambient = spin("Search_ambient", Ambient_temperature_min, Ambient_temperature_max,
-                 Default_ambient_temperature, 1);
-  limits->addWidget(Settled_box, 8, 0);
-  limits->addWidget(Ambient, 8, 1);
+  Rise_box = limit(tr("Перегрев не более, К"), Rise_max, 7, "Search_rise",
+                   tr("Только с материалом: температура, до которой трансформатор "
+                      "нагревается в свободном воздухе, выше окружающей не более чем на "
+                      "столько; варианты с тепловым разгоном отбрасываются"));
   const auto material_chosen = [this] {
     const bool material = Material_fields->Material() != nullptr;
     Saturation_box->setEnabled(material);
     Rise_box->setEnabled(material);
-    Settled_box->setEnabled(material);
   };
   material_chosen();
   connect(Material_fields, &TExplore_material_fields::Changed, this, material_chosen);
@@ -235,6 +223,7 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
                          static_cast<int>(TObjective::Core_volume));
   Objective_box->addItem(tr("наименьший перегрев (с материалом)"),
                          static_cast<int>(TObjective::Temperature_rise));
+  Narrow_chooser(Objective_box, 16);
   limits->addWidget(new QLabel(tr("Лучшие по:"), this), 4, 0);
   limits->addWidget(Objective_box, 4, 1);
   Top_box = new QSpinBox(this);
@@ -296,7 +285,7 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   Table->setSelectionMode(QAbstractItemView::SingleSelection);
   Table->verticalHeader()->hide();
   Table->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  Table->setMinimumSize(1100, 320);
+  Table->setMinimumSize(480, 160);  // the columns scroll
   Table->setToolTip(tr("Двойной щелчок загружает вариант в окно расчёта"));
   for (int column = Column_induction; column < Column_count; ++column)
     Table->setColumnHidden(column, true);
@@ -368,7 +357,7 @@ bool TSearch_dialog::Read_settings(TSearch_settings& settings) {
   }
   if (const TFerrite_material* material = Material_fields->Material()) {
     settings.Material = TSearch_material{*material, Material_fields->Temperature(), std::nullopt,
-                                         Settled_box->isChecked(), Ambient->value()};
+                                         Material_fields->Settled(), Material_fields->Ambient()};
     // The design's own core: the data sheet's Ae, le, Ve when it is a
     // catalogue core (to 0.0005 mm, as the catalogue matches a design).
     if (settings.Space.Cores.empty())

@@ -55,8 +55,6 @@ class TSearch_dialog : public QDialog {
   QDoubleSpinBox* Saturation_margin = nullptr;
   QCheckBox* Rise_box = nullptr;  // with a material: the temperature rise at most
   QDoubleSpinBox* Rise_max = nullptr;
-  QCheckBox* Settled_box = nullptr;  // with a material: the core at its settled temperature
-  QDoubleSpinBox* Ambient = nullptr;
   QDoubleSpinBox* Fill_min = nullptr;
   QDoubleSpinBox* Fill_max = nullptr;
   QCheckBox* Efficiency_box = nullptr;

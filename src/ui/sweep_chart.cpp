@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QLegendMarker>
@@ -16,13 +17,17 @@
 #include <QSvgGenerator>
 #include <QToolTip>
 #include <QValueAxis>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
 
+#include "documents/axis_ticks.h"
+#include "engine/design_record.h"
+#include "engine/texts.h"
 #include "explore/explore_figures.h"
 #include "files/safe_write.h"
-#include "documents/axis_ticks.h"
+#include "ui/window_language.h"
 
 namespace korvellan {
 
@@ -30,6 +35,28 @@ namespace {
 
 // A figure of the assessment's list: its column after the calculation's.
 constexpr int Model_column(TModel_figure figure) { return Figure_count + static_cast<int>(figure); }
+
+// The unit of the swept input as its hint writes it in the window's language
+// (after the hint's last comma, when that is the unit of the input table);
+// empty for a pure number.
+QString Input_unit_text(const TSweep& sweep) {
+  const std::optional<int> input = Input_index(sweep.Input);
+  if (!input) return QString::fromStdString(sweep.Input_unit);
+  const std::string_view unit = Input_catalogue()[static_cast<std::size_t>(*input)].Unit;
+  if (unit.empty()) return {};
+  const std::string& hint = Edit_hint(*input, Installed_language());
+  const auto comma = hint.rfind(", ");
+  if (comma != std::string::npos) {
+    const std::string written = hint.substr(comma + 2);
+    if (Unit_in(written, TLanguage::English) == unit) return QString::fromStdString(written);
+  }
+  return QString::fromUtf8(unit.data(), static_cast<qsizetype>(unit.size()));
+}
+
+// A value and its unit, if it has one.
+QString With_unit(const QString& value, const QString& unit) {
+  return unit.isEmpty() ? value : value + " " + unit;
+}
 
 }  // namespace
 
@@ -97,6 +124,25 @@ TSweep_chart::TSweep_chart(QWidget* parent) : QChartView(parent) {
   viewport()->setMouseTracking(true);
   setMinimumSize(480, 320);
   chart()->legend()->setAlignment(Qt::AlignBottom);
+  connect(chart(), &QChart::plotAreaChanged, this, &TSweep_chart::Place_minimum_label);
+}
+
+// Above the mark, centred on it, moved sideways to stay inside the plot, or
+// below the mark where there is no room above it.
+void TSweep_chart::Place_minimum_label() {
+  if (!Minimum || !Minimum_text || Minimum->count() == 0) return;
+  const QRectF plot = chart()->plotArea();
+  const QPointF mark = chart()->mapToPosition(Minimum->at(0), Minimum);
+  const QSizeF size = Minimum_text->boundingRect().size();
+  constexpr qreal gap = 3;
+  const qreal half_mark = Minimum->markerSize() / 2;
+  const qreal x = std::clamp(mark.x() - size.width() / 2, plot.left() + gap,
+                             std::max(plot.left() + gap, plot.right() - gap - size.width()));
+  qreal y = mark.y() - half_mark - gap - size.height();
+  if (y < plot.top() + gap) y = mark.y() + half_mark + gap;
+  y = std::clamp(y, plot.top() + gap,
+                 std::max(plot.top() + gap, plot.bottom() - gap - size.height()));
+  Minimum_text->setPos(x, y);
 }
 
 void TSweep_chart::Show(const TSweep& sweep, const QString& x_title, int group_index) {
@@ -111,6 +157,8 @@ void TSweep_chart::Show(const TSweep& sweep, const QString& x_title, int group_i
   Series.assign(group.Figures.size(), {});
   Error_messages.clear();
   Minimum = nullptr;
+  delete Minimum_text;
+  Minimum_text = nullptr;
   chart->setTitle(group.Title);
 
   qreal low = std::numeric_limits<qreal>::infinity(), high = -low;
@@ -214,21 +262,23 @@ void TSweep_chart::Show(const TSweep& sweep, const QString& x_title, int group_i
     }
     if (least) {
       const QLocale locale;
+      const QString value = With_unit(
+          locale.toString(static_cast<double>(least->Results[figure]), 'g', 4), group.Unit);
       Minimum = new QScatterSeries;
       Minimum->setName(
-          tr("Наименьшие: %1 %2 при %3")
-              .arg(locale.toString(static_cast<double>(least->Results[figure]), 'g', 4), group.Unit,
-                   locale.toString(static_cast<double>(least->Value), 'g', 5)));
+          tr("Наименьшие: %1 при %2")
+              .arg(value, With_unit(locale.toString(static_cast<double>(least->Value), 'g', 5),
+                                    Input_unit_text(sweep))));
       Minimum->setColor(Qt::black);
       Minimum->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
       Minimum->setMarkerSize(11);
       Minimum->append(least->Value, least->Results[figure]);
-      // The value beside the mark; the legend tells where it is.
-      Minimum->setPointLabelsFormat(
-          locale.toString(static_cast<double>(least->Results[figure]), 'g', 4) + " " + group.Unit);
-      Minimum->setPointLabelsVisible(true);
-      Minimum->setPointLabelsClipping(false);
       add(Minimum);
+      // The value beside the mark, inside the plot wherever the mark is; the
+      // legend tells where it is.
+      Minimum_text = new QGraphicsSimpleTextItem(value, chart);
+      Minimum_text->setZValue(10);
+      Place_minimum_label();
     }
   }
 

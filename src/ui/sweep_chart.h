@@ -10,6 +10,7 @@
 
 #include "explore/sweep.h"
 
+class QGraphicsSimpleTextItem;
 class QScatterSeries;
 class QLineSeries;
 
@@ -51,6 +52,8 @@ class TSweep_chart : public QChartView {
   // The mark of the least value of a group that marks it (nullptr when it
   // does not, or no point completed); its name is its label.
   QScatterSeries* Minimum_mark() const { return Minimum; }
+  // Its value with its unit, drawn inside the plot area beside the mark.
+  QGraphicsSimpleTextItem* Minimum_label() const { return Minimum_text; }
   // The message of the error mark at the swept value x (empty if none).
   QString Message_at(qreal x) const;
   // The message of the error mark under a point of the view (empty if none).
@@ -64,10 +67,13 @@ class TSweep_chart : public QChartView {
   bool viewportEvent(QEvent* event) override;
 
  private:
+  void Place_minimum_label();
+
   const TSweep* Sweep = nullptr;
   std::vector<std::vector<QLineSeries*>> Series;  // per figure of the group
   QScatterSeries* Errors = nullptr;
   QScatterSeries* Minimum = nullptr;
+  QGraphicsSimpleTextItem* Minimum_text = nullptr;  // a child of the chart
   std::vector<std::pair<qreal, QString>> Error_messages;
 };
 

@@ -289,9 +289,10 @@ for dialog in 'График:Cyrillic_ghe:5:sweep-dialog-material' 'Подбор:
   sleep 3
   dialog_opens_and_closes "$title" "$shot"
 done
-# The sweep with that ferrite once more, its plot turned (Tab past the core
-# temperature to «Показать», End and two up) to the losses where the
-# transformer settles: core, copper and eddy loss, the least total marked.
+# The sweep with that ferrite once more, its plot turned (Tab past the
+# settled temperature's box and the air's temperature to «Показать», End and
+# two up) to the losses where the transformer settles: core, copper and eddy
+# loss, the least total marked (at the left end of the range, 500 kHz).
 menu_to_window 'График' Cyrillic_io Cyrillic_ghe
 focus_window 'График' >/dev/null
 for _ in $(seq 5); do xdotool key Tab; sleep 0.1; done
@@ -300,9 +301,51 @@ xdotool key Down
 sleep 0.3
 xdotool key Return
 sleep 3
-for key in Tab Tab End Up Up; do xdotool key "$key"; sleep 0.3; done
+for key in Tab Tab Tab End Up Up; do xdotool key "$key"; sleep 0.3; done
 sleep 1
 dialog_opens_and_closes 'График' sweep-dialog-settled-losses
+# The sweep over 20 ... 500 kHz with that ferrite: the core at the temperature
+# the transformer settles at (the box ticked by default), then at the
+# temperature of its field (the box unticked by Space); each run's table,
+# written by «CSV…» (five Tabs past «Показать»), equals korvellan-cli's sweep
+# of the same design, without and with --core-temperature.
+for run in settled:sweep-dialog-settled-csv fixed:sweep-dialog-fixed-temperature; do
+  IFS=: read -r temperature shot <<<"$run"
+  menu_to_window 'График' Cyrillic_io Cyrillic_ghe
+  focus_window 'График' >/dev/null
+  xdotool key Tab ctrl+a
+  xdotool type --delay 20 "20"
+  xdotool key Tab ctrl+a
+  xdotool type --delay 20 "500"
+  for _ in $(seq 3); do xdotool key Tab; sleep 0.1; done
+  sleep 0.3
+  xdotool key Down
+  sleep 0.3
+  # To «Показать»: past the box and the air's temperature, or (the box
+  # unticked) past the box alone, the air's field being off.
+  tabs=3
+  if [ "$temperature" = fixed ]; then
+    xdotool key Tab space
+    tabs=1
+  fi
+  sleep 0.3
+  xdotool key Return
+  sleep 3
+  for _ in $(seq $((tabs + 5))); do xdotool key Tab; sleep 0.1; done
+  xdotool key space
+  save_in_dialog 'Сохранить график' "$work/sweep-$temperature.csv"
+  cli_temperature=()
+  [ "$temperature" = fixed ] && cli_temperature=(--core-temperature 100)
+  "$build/korvellan-cli" --example high --material N87 "${cli_temperature[@]}" \
+    --sweep frequency_khz=20:500:41 --csv "$work/cli-sweep-$temperature.csv" 2>/dev/null ||
+    fail "korvellan-cli --sweep with N87 ($temperature)"
+  cmp "$work/sweep-$temperature.csv" "$work/cli-sweep-$temperature.csv" ||
+    fail "the sweep's table ($temperature core temperature) differs from korvellan-cli's"
+  dialog_opens_and_closes 'График' "$shot"
+done
+cmp -s "$work/sweep-settled.csv" "$work/sweep-fixed.csv" &&
+  fail "the settled temperature's box changed nothing"
+echo "sweep with N87: settled and fixed core temperature, each as korvellan-cli's"
 menu_to_window 'Материалы' Cyrillic_tse Cyrillic_em
 dialog_opens_and_closes 'Материалы' material-dialog
 press ctrl+F1

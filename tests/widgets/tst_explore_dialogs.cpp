@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -26,10 +27,12 @@
 #include "app/main_window.h"
 #include "classic/examples.h"
 #include "engine/input_number.h"
+#include "catalogue/core_catalogue.h"
 #include "catalogue/material_library.h"
 #include "ui/search_dialog.h"
 #include "ui/sweep_chart.h"
 #include "ui/sweep_dialog.h"
+#include "ui/window_language.h"
 #include "window_fixture.h"
 
 using namespace korvellan;
@@ -110,6 +113,10 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     QCOMPARE(dialog.Group_box->count(), Classic_plot_group_count);
     QVERIFY(!dialog.Material_fields->Temperature_box->isEnabled());
     Choose_material(dialog.Material_fields, "N87");
+    // At the temperature typed rather than the settled one.
+    QVERIFY(dialog.Material_fields->Settled_box->isChecked());
+    QVERIFY(!dialog.Material_fields->Temperature_box->isEnabled());
+    dialog.Material_fields->Settled_box->setChecked(false);
     QVERIFY(dialog.Material_fields->Temperature_box->isEnabled());
     dialog.Material_fields->Temperature_box->setValue(80);
     dialog.Input_box->setCurrentIndex(Edit_frequency);
@@ -148,8 +155,9 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
             lowest, point.Results[Figure_count + static_cast<int>(Model_figure_hot_total_loss)]);
     QCOMPARE(least->at(0).y(), static_cast<double>(lowest));
     QVERIFY(least->at(0).x() > 20 && least->at(0).x() < 500);
-    QVERIFY(least->pointLabelsVisible());
-    QVERIFY(least->name().contains(QLocale().toString(least->at(0).x(), 'g', 5)));
+    QVERIFY(dialog.Chart->Minimum_label());
+    QVERIFY(dialog.Chart->Minimum_label()->text().startsWith(QLocale().toString(lowest, 'g', 4)));
+    QVERIFY(least->name().contains(QLocale().toString(least->at(0).x(), 'g', 5) + " кГц"));
 
     // Back to none: the next sweep is the classic one, its groups too.
     dialog.Material_fields->Material_box->setCurrentIndex(0);
@@ -159,6 +167,95 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     QVERIFY(dialog.Sweep().Material.empty());
     QCOMPARE(dialog.Sweep().Results.size(), std::size_t{Figure_count});
     QCOMPARE(dialog.Group_box->count(), Classic_plot_group_count);
+  }
+
+  // The core at the temperature the transformer settles at unless a
+  // temperature is typed, as korvellan-cli's sweep takes it: the dialog's
+  // figures and its plotted losses are those of the sweep itself.
+  void sweep_with_a_material_is_the_command_line_sweep() {
+    const TCore_catalogue catalogue = Load_core_catalogue(
+        std::filesystem::path(KORVELLAN_SOURCE_DATA) / std::string(Core_catalogue_file));
+    const TDesign base = Example_design(Mid_frequency_example);
+    TSweep_dialog dialog(base, '.', nullptr, Library(), catalogue);
+    Choose_material(dialog.Material_fields, "N87");
+    TExplore_material_fields* fields = dialog.Material_fields;
+    QVERIFY(fields->Settled_box->isEnabled() && fields->Settled_box->isChecked());
+    QCOMPARE(fields->Ambient_box->value(), Default_ambient_temperature);
+    QVERIFY(fields->Ambient_box->isEnabled());
+    QVERIFY(!fields->Temperature_box->isEnabled());
+    QVERIFY(!fields->Settled_box->toolTip().isEmpty());
+    dialog.Input_box->setCurrentIndex(Edit_frequency);
+    dialog.From_edit->setText("20");
+    dialog.To_edit->setText("500");
+    dialog.Points_box->setValue(7);
+    dialog.Log_box->setChecked(true);
+    const TValue_range range{20, 500, 7, true};
+
+    const struct {
+      bool Settled;
+      double Core_temperature, Ambient;
+    } cases[] = {{true, Default_core_temperature, Default_ambient_temperature},
+                 {true, Default_core_temperature, 25},
+                 {false, 60, Default_ambient_temperature}};
+    const auto column = [](const TSweep& sweep, TModel_figure figure) {
+      std::vector<float> values;
+      for (const TSweep_point& point : sweep.Points)
+        values.push_back(point.Results[Figure_count + static_cast<int>(figure)]);
+      return values;
+    };
+    std::vector<std::vector<float>> core_losses;
+    for (const auto& c : cases) {
+      fields->Settled_box->setChecked(c.Settled);
+      QCOMPARE(fields->Temperature_box->isEnabled(), !c.Settled);
+      QCOMPARE(fields->Ambient_box->isEnabled(), c.Settled);
+      fields->Temperature_box->setValue(c.Core_temperature);
+      fields->Ambient_box->setValue(c.Ambient);
+      dialog.Start();
+      QTRY_VERIFY(!dialog.Running());
+
+      const TSweep_material material{*fields->Material(), c.Core_temperature, &catalogue, c.Settled,
+                                     c.Ambient};
+      TProgress progress;
+      const TSweep expected =
+          Run_sweep(base, Edit_frequency, range, progress, 0, Installed_language(), &material);
+      const TSweep& shown = dialog.Sweep();
+      QCOMPARE(shown.Results, expected.Results);
+      QCOMPARE(shown.Points.size(), expected.Points.size());
+      for (std::size_t i = 0; i < expected.Points.size(); ++i) {
+        QCOMPARE(shown.Points[i].Completed, expected.Points[i].Completed);
+        for (std::size_t r = 0; r < expected.Results.size(); ++r) {
+          const float a = shown.Points[i].Results[r], b = expected.Points[i].Results[r];
+          QVERIFY2(a == b || (std::isnan(a) && std::isnan(b)),
+                   qPrintable(QString::fromStdString(expected.Results[r])));
+        }
+      }
+      // The settled losses' plot draws those figures.
+      const auto group =
+          std::find_if(Plot_groups().begin(), Plot_groups().end(), [](const TPlot_group& g) {
+            return g.Figures.front() ==
+                   Figure_count + static_cast<int>(Model_figure_hot_total_loss);
+          });
+      dialog.Group_box->setCurrentIndex(static_cast<int>(group - Plot_groups().begin()));
+      QList<QPointF> plotted, computed;
+      for (const QLineSeries* run : dialog.Chart->Lines(0)) plotted += run->points();
+      for (const TSweep_point& point : expected.Points) {
+        const float total =
+            point.Results[Figure_count + static_cast<int>(Model_figure_hot_total_loss)];
+        if (point.Completed && std::isfinite(total)) computed.append({point.Value, total});
+      }
+      QVERIFY(computed.size() >= 4);
+      QCOMPARE(plotted, computed);
+      core_losses.push_back(column(expected, Model_figure_core_loss));
+    }
+    // The choice counts: the core loss of each case differs from the first's.
+    QVERIFY(core_losses[1] != core_losses[0]);
+    QVERIFY(core_losses[2] != core_losses[0]);
+
+    // Without a material none of the temperatures counts.
+    fields->Material_box->setCurrentIndex(0);
+    QVERIFY(!fields->Settled_box->isEnabled());
+    QVERIFY(!fields->Temperature_box->isEnabled());
+    QVERIFY(!fields->Ambient_box->isEnabled());
   }
 
   void search_with_a_material_ranks_by_the_model() {
@@ -248,6 +345,32 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     QTRY_VERIFY(!dialog.Running());
     QVERIFY(dialog.Table->isColumnHidden(columns - 1));
     QVERIFY(!dialog.Result().Best.front().Model_loss);
+  }
+
+  // On a 1366 × 768 screen (less its title bar) the search dialog fits with
+  // every field inside it; the table scrolls its columns instead.
+  void search_dialog_fits_a_small_screen() {
+    TSearch_dialog dialog(Example_design(Mid_frequency_example), Toroids(6), '.', nullptr,
+                          Library());
+    const QSize screen(1366, 768 - 40);
+    for (const QSize size : {dialog.minimumSizeHint(), dialog.sizeHint()})
+      QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
+               qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+    Choose_material(dialog.Material_fields, "N87");
+    dialog.Frequency_points->setValue(4);
+    dialog.resize(dialog.sizeHint().boundedTo(screen));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.Start();
+    QTRY_VERIFY(!dialog.Running());
+    QVERIFY(dialog.Table->rowCount() > 0);
+    QVERIFY(dialog.width() <= screen.width() && dialog.height() <= screen.height());
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+      if (!widget->isVisible() || widget->window() != &dialog) continue;
+      const QRect place(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
+      QVERIFY2(dialog.rect().contains(place), qPrintable(widget->objectName()));
+    }
+    QVERIFY(dialog.Table->horizontalScrollBar()->maximum() > 0);
   }
 
   void search_cancels_while_the_window_stays_responsive() {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCategoryAxis>
+#include <QGraphicsSimpleTextItem>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QTemporaryDir>
@@ -109,6 +110,63 @@ class TSweep_chart_test : public QObject {
         const double steps = label.toDouble() / step;
         QVERIFY2(std::fabs(steps - std::round(steps)) < 1e-9, qPrintable(y_labels.join(' ')));
       }
+    }
+  }
+
+  // The least total loss marked with its value inside the plot area,
+  // whether it lies at the left end of the range, the right end or between;
+  // the legend gives the swept value with its unit.
+  void least_value_is_labelled_inside_the_plot() {
+    const struct {
+      const char* Input;
+      std::vector<float> Totals;
+      std::size_t Least;
+      double Where;
+      QString Unit;
+    } cases[] = {
+        {"frequency_khz", {2.0f, 3.0f, 4.0f, 5.0f, 6.0f}, 0, 20, " кГц"},
+        {"frequency_khz", {6.0f, 5.0f, 4.0f, 3.0f, 2.5f}, 4, 500, " кГц"},
+        {"effective_induction", {6.0f, 3.0f, 2.5f, 4.0f, 6.0f}, 2, 0.2, " Тл"},
+        {"pulse_ratio", {2.0f, 3.0f, 4.0f, 5.0f, 6.0f}, 0, 0.1, ""},
+    };
+    const std::vector<float> values[] = {{20, 50, 100, 200, 500}, {0.1f, 0.15f, 0.2f, 0.25f, 0.3f}};
+    const QLocale locale;
+    TSweep_chart chart;
+    chart.resize(640, 400);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    for (const auto& c : cases) {
+      TSweep sweep = Sweep_with_error();
+      sweep.Input = c.Input;
+      sweep.Logarithmic = sweep.Input == "frequency_khz";
+      const std::vector<float>& x = values[sweep.Logarithmic ? 0 : 1];
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        TSweep_point& point = sweep.Points[i];
+        point.Value = x[i];
+        point.Completed = true;
+        point.Results.assign(Figure_count, 1.0f);
+        point.Results[Figure_total_loss] = c.Totals[i];
+      }
+      chart.Show(sweep, "x", 1);  // the losses, their total first
+      QScatterSeries* mark = chart.Minimum_mark();
+      QVERIFY(mark);
+      QCOMPARE(mark->at(0), QPointF(x[c.Least], c.Totals[c.Least]));
+      QVERIFY2(mark->name().endsWith("при " + locale.toString(c.Where) + c.Unit),
+               qPrintable(mark->name()));
+      const QGraphicsSimpleTextItem* label = chart.Minimum_label();
+      QVERIFY(label && label->isVisible());
+      QCOMPARE(label->text(),
+               locale.toString(static_cast<double>(c.Totals[c.Least]), 'g', 4) + " Вт");
+      const auto placed = [&] {
+        const QRectF plot = chart.chart()->plotArea();
+        const QRectF text = label->mapRectToParent(label->boundingRect());
+        const QPointF at = chart.chart()->mapToPosition(mark->at(0), mark);
+        // Inside the plot, beside the mark: over or under it, not across it.
+        return plot.contains(text) && text.left() <= at.x() + text.width() &&
+               text.right() >= at.x() - text.width() &&
+               (text.bottom() <= at.y() - 2 || text.top() >= at.y() + 2);
+      };
+      QTRY_VERIFY2(placed(), c.Input);
     }
   }
 
