@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <cmath>
 
+#include "engine/design_record.h"
 #include "explore/explore_figures.h"
 #include "ui/sweep_chart.h"
 
@@ -167,6 +168,17 @@ class TSweep_chart_test : public QObject {
                (text.bottom() <= at.y() - 2 || text.top() >= at.y() + 2);
       };
       QTRY_VERIFY2(placed(), c.Input);
+    }
+    // Every input with a unit: the legend gives the unit its hint ends with.
+    for (int input = 0; input < Edit_count; ++input) {
+      if (Input_catalogue()[static_cast<std::size_t>(input)].Unit.empty()) continue;
+      TSweep sweep = Sweep_with_error();
+      sweep.Input = std::string(Input_catalogue()[static_cast<std::size_t>(input)].Name);
+      chart.Show(sweep, "x", 1);
+      const QString hint = QString::fromStdString(Edit_hint(input));
+      const QString unit = hint.mid(hint.lastIndexOf(", ") + 2);
+      QVERIFY2(chart.Minimum_mark()->name().endsWith(" " + unit),
+               qPrintable(chart.Minimum_mark()->name() + " / " + hint));
     }
   }
 
