@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
@@ -296,6 +297,11 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   Progress_timer = new QTimer(this);
   Progress_timer->setInterval(50);
   connect(Progress_timer, &QTimer::timeout, this, &TSearch_dialog::Show_progress);
+  // Opened with room for eight more rows of the table where the screen has it.
+  QSize opening = sizeHint() + QSize(0, 8 * Table->verticalHeader()->defaultSectionSize());
+  if (const QScreen* shown = screen())
+    opening = opening.boundedTo(shown->availableGeometry().size());
+  resize(opening);
   connect(Start_button, &QPushButton::clicked, this, &TSearch_dialog::Start);
   connect(Cancel_button, &QPushButton::clicked, this, &TSearch_dialog::Cancel);
 }

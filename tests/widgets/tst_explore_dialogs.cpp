@@ -353,7 +353,7 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     TSearch_dialog dialog(Example_design(Mid_frequency_example), Toroids(6), '.', nullptr,
                           Library());
     const QSize screen(1366, 768 - 40);
-    for (const QSize size : {dialog.minimumSizeHint(), dialog.sizeHint()})
+    for (const QSize size : {dialog.minimumSizeHint(), dialog.sizeHint(), dialog.size()})
       QVERIFY2(size.width() <= screen.width() && size.height() <= screen.height(),
                qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
     Choose_material(dialog.Material_fields, "N87");
