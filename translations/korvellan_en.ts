@@ -492,14 +492,6 @@
         <translation>+Vin</translation>
     </message>
     <message>
-        <source>&amp;Материал:</source>
-        <translation>&amp;Material:</translation>
-    </message>
-    <message>
-        <source>Феррит магнитопровода для оценки: потери по модели материала, запас до насыщения, окно по укладке; «свой» — только удельные потери из исходных данных</source>
-        <translation>The core's ferrite for the assessment: core loss by the material model, margin to saturation, window as built; “custom”: the specific loss of the input data alone</translation>
-    </message>
-    <message>
         <source>свой</source>
         <translation>custom</translation>
     </message>
@@ -508,40 +500,8 @@
         <translation>%1 (not in the library)</translation>
     </message>
     <message>
-        <source>&amp;Температура, °C:</source>
-        <translation>&amp;Temperature, °C:</translation>
-    </message>
-    <message>
-        <source>Температура сердечника для оценки, °C (от %1 до %2); пустое поле — по расчёту: температура, до которой трансформатор нагреется на открытом воздухе</source>
-        <translation>Core temperature for the assessment, °C (%1 to %2); empty: calculated, the temperature the transformer reaches in free air</translation>
-    </message>
-    <message>
         <source>по расчёту</source>
         <translation>calculated</translation>
-    </message>
-    <message>
-        <source>Во&amp;здух, °C:</source>
-        <translation>Am&amp;bient, °C:</translation>
-    </message>
-    <message>
-        <source>Температура воздуха вокруг трансформатора для оценки нагрева, °C (от %1 до %2; по умолчанию %3)</source>
-        <translation>Temperature of the air round the transformer for the heating assessment, °C (%1 to %2; default %3)</translation>
-    </message>
-    <message>
-        <source>Пере&amp;грев до, K:</source>
-        <translation>Max ri&amp;se, K:</translation>
-    </message>
-    <message>
-        <source>Допустимый перегрев трансформатора над воздухом, K (от %1 до %2; по умолчанию %3): о большем оценка предупреждает</source>
-        <translation>Temperature rise of the transformer above the air allowed, K (%1 to %2; default %3): the assessment warns about a larger one</translation>
-    </message>
-    <message>
-        <source>ε изо&amp;ляции:</source>
-        <translation>Insu&amp;lation ε:</translation>
-    </message>
-    <message>
-        <source>Относительная диэлектрическая проницаемость изоляции между первичной обмоткой и обмоткой над ней, для ёмкости между обмотками (от %1 до %2; по умолчанию %3, полиэфирная плёнка)</source>
-        <translation>Relative permittivity of the insulation between the primary and the winding over it, for the interwinding capacitance (%1 to %2; default %3, polyester film)</translation>
     </message>
     <message>
         <source>Выход %1 по постоянному току…</source>

@@ -190,6 +190,8 @@ class TCalculation_of_the_transformer : public QMainWindow {
   QLineEdit* Make_edit(int index, QWidget* parent);
   void Build_input_box(QWidget* central);
   void Build_material_inputs(QWidget* core_box, QBoxLayout* layout);
+  QString Assessment_caption(TAssessment_input input) const;
+  QString Assessment_hint(TAssessment_input input) const;
   void Show_material_inputs();
   void Build_results_box(QWidget* central);
   void Build_result_docks();

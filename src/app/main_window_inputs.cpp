@@ -126,51 +126,23 @@ const TPicture_text Picture_texts[8] = {
      {249, 137}},
 };
 
-const char* const Material_caption = QT_TRANSLATE_NOOP("Window", "&Материал:");
-const char* const Material_hint = QT_TRANSLATE_NOOP(
-    "Window",
-    "Феррит магнитопровода для оценки: потери по модели материала, запас до насыщения, окно по "
-    "укладке; «свой» — только удельные потери из исходных данных");
 const char* const Own_material_caption = QT_TRANSLATE_NOOP("Window", "свой");
 const char* const Unknown_material_caption = QT_TRANSLATE_NOOP("Window", "%1 (нет в библиотеке)");
-const char* const Core_temperature_caption = QT_TRANSLATE_NOOP("Window", "&Температура, °C:");
-const char* const Core_temperature_hint = QT_TRANSLATE_NOOP(
-    "Window",
-    "Температура сердечника для оценки, °C (от %1 до %2); пустое поле — по расчёту: температура, "
-    "до которой трансформатор нагреется на открытом воздухе");
 const char* const Core_temperature_placeholder = QT_TRANSLATE_NOOP("Window", "по расчёту");
 // The undo steps of typing in the temperature field merge as an edit's do.
 constexpr int Core_temperature_typing = Edit_count;
 
-// The surroundings of the thermal assessment: caption, hint (%1 ... %2 the
-// range, %3 the default), object name and range; typing in each merges as
-// an edit's does (Edit_count + 1 ... 3).
+// The surroundings of the thermal assessment by their entries of the input
+// table, with their object names; typing in each merges as an edit's does
+// (Edit_count + 1 ... 3).
 struct TSurrounding_input {
-  const char* Caption;
-  const char* Hint;
+  TAssessment_input Input;
   const char* Name;
-  double Low, High;
-  const char* Default_text;
 };
 const TSurrounding_input Surrounding_inputs[] = {
-    {QT_TRANSLATE_NOOP("Window", "Во&здух, °C:"),
-     QT_TRANSLATE_NOOP("Window",
-                       "Температура воздуха вокруг трансформатора для оценки нагрева, °C (от %1 "
-                       "до %2; по умолчанию %3)"),
-     "Ambient_temperature", Ambient_temperature_min, Ambient_temperature_max,
-     Default_ambient_temperature_text},
-    {QT_TRANSLATE_NOOP("Window", "Пере&грев до, K:"),
-     QT_TRANSLATE_NOOP("Window",
-                       "Допустимый перегрев трансформатора над воздухом, K (от %1 до %2; по "
-                       "умолчанию %3): о большем оценка предупреждает"),
-     "Allowed_rise", Allowed_rise_min, Allowed_rise_max, Default_allowed_rise_text},
-    {QT_TRANSLATE_NOOP("Window", "ε изо&ляции:"),
-     QT_TRANSLATE_NOOP("Window",
-                       "Относительная диэлектрическая проницаемость изоляции между первичной "
-                       "обмоткой и обмоткой над ней, для ёмкости между обмотками (от %1 до %2; "
-                       "по умолчанию %3, полиэфирная плёнка)"),
-     "Insulation_permittivity", Insulation_permittivity_min, Insulation_permittivity_max,
-     Default_insulation_permittivity_text}};
+    {TAssessment_input::Ambient, "Ambient_temperature"},
+    {TAssessment_input::Allowed_rise, "Allowed_rise"},
+    {TAssessment_input::Permittivity, "Insulation_permittivity"}};
 
 const char* const Dc_output_context_caption =
     QT_TRANSLATE_NOOP("Window", "Выход %1 по постоянному току…");
@@ -382,23 +354,38 @@ void TCalculation_of_the_transformer::Build_input_box(QWidget* central) {
 
 // The material chooser and the core temperature field under the core
 // chooser: inputs of the assessment alone, the classic results stay as they are.
+QString TCalculation_of_the_transformer::Assessment_caption(TAssessment_input input) const {
+  return QString::fromUtf8(Caption_in(Assessment_input_entry(input), Text_language));
+}
+
+// The hint with its range (%1, %2) and its default text (%3) in place.
+QString TCalculation_of_the_transformer::Assessment_hint(TAssessment_input input) const {
+  const TAssessment_input_entry& entry = Assessment_input_entry(input);
+  QString hint = QString::fromUtf8(Hint_in(entry, Text_language));
+  if (!entry.Ranged) return hint;
+  hint = hint.arg(Number_text(static_cast<float>(entry.Lower), Separator))
+             .arg(Number_text(static_cast<float>(entry.Upper), Separator));
+  return *entry.Default_text ? hint.arg(entry.Default_text) : hint;
+}
+
 void TCalculation_of_the_transformer::Build_material_inputs(QWidget* core_box, QBoxLayout* layout) {
   auto* row = new QHBoxLayout();
   row->setSpacing(4);
-  auto* caption = new QLabel(Tr(Material_caption), core_box);
+  const QString material_hint = Assessment_hint(TAssessment_input::Material);
+  auto* caption = new QLabel(Assessment_caption(TAssessment_input::Material), core_box);
   caption->setObjectName("Material_caption");
-  Set_hint(caption, Tr(Material_hint));
+  Set_hint(caption, material_hint);
   Material_box = new QComboBox(core_box);
   Material_box->setObjectName("Material_chooser");
   Material_box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-  Set_hint(Material_box, Tr(Material_hint));
-  Material_box->setToolTip(Tr(Material_hint));
+  Set_hint(Material_box, material_hint);
+  Material_box->setToolTip(material_hint);
   caption->setBuddy(Material_box);
-  auto* temperature_caption = new QLabel(Tr(Core_temperature_caption), core_box);
+  auto* temperature_caption =
+      new QLabel(Assessment_caption(TAssessment_input::Core_temperature), core_box);
   temperature_caption->setObjectName("Core_temperature_caption");
   const QFontMetrics metrics(font());
-  const QString temperature_hint =
-      Tr(Core_temperature_hint).arg(Core_temperature_min).arg(Core_temperature_max);
+  const QString temperature_hint = Assessment_hint(TAssessment_input::Core_temperature);
   Temperature_edit = new QLineEdit(core_box);
   Temperature_edit->setObjectName("Core_temperature");
   Temperature_edit->setPlaceholderText(Tr(Core_temperature_placeholder));
@@ -423,11 +410,8 @@ void TCalculation_of_the_transformer::Build_material_inputs(QWidget* core_box, Q
   surroundings->setSpacing(4);
   for (std::size_t k = 0; k < std::size(Surrounding_inputs); ++k) {
     const TSurrounding_input& input = Surrounding_inputs[k];
-    const QString hint = Tr(input.Hint)
-                             .arg(Number_text(static_cast<float>(input.Low), Separator))
-                             .arg(Number_text(static_cast<float>(input.High), Separator))
-                             .arg(input.Default_text);
-    auto* input_caption = new QLabel(Tr(input.Caption), core_box);
+    const QString hint = Assessment_hint(input.Input);
+    auto* input_caption = new QLabel(Assessment_caption(input.Input), core_box);
     input_caption->setObjectName(QString(input.Name) + "_caption");
     Set_hint(input_caption, hint);
     auto* edit = new QLineEdit(core_box);

@@ -47,23 +47,22 @@ std::optional<double> Ranged(const std::string& text, double low, double high) {
 
 TForm_surroundings Surroundings_of(const TDesign_inputs& texts, char) {
   TForm_surroundings result;
+  // Each text and the condition it gives; the range and the message of each
+  // from its entry of the input table.
   struct TInput {
+    TAssessment_input Input;
     const std::string& Text;
-    double Low, High;
-    TAssessment_message_id Problem;
     double* Value;
   };
   const TInput inputs[] = {
-      {texts.Ambient, Ambient_temperature_min, Ambient_temperature_max,
-       TAssessment_message_id::Bad_ambient_temperature, &result.Conditions.Ambient},
-      {texts.Allowed_rise, Allowed_rise_min, Allowed_rise_max,
-       TAssessment_message_id::Bad_allowed_rise, &result.Conditions.Allowed_rise},
-      {texts.Permittivity, Insulation_permittivity_min, Insulation_permittivity_max,
-       TAssessment_message_id::Bad_permittivity, &result.Conditions.Permittivity}};
+      {TAssessment_input::Ambient, texts.Ambient, &result.Conditions.Ambient},
+      {TAssessment_input::Allowed_rise, texts.Allowed_rise, &result.Conditions.Allowed_rise},
+      {TAssessment_input::Permittivity, texts.Permittivity, &result.Conditions.Permittivity}};
   for (const TInput& input : inputs) {
-    if (const std::optional<double> value = Ranged(input.Text, input.Low, input.High))
+    const TAssessment_input_entry& entry = Assessment_input_entry(input.Input);
+    if (const std::optional<double> value = Ranged(input.Text, entry.Lower, entry.Upper))
       *input.Value = *value;
-    else result.Problems.push_back({input.Problem, {input.Low, input.High}, input.Text});
+    else result.Problems.push_back(Out_of_range_message(input.Input, input.Text));
   }
   return result;
 }
@@ -97,9 +96,8 @@ TForm_assessment Assess_form(const TMain_form& form, const std::vector<TFerrite_
   const std::optional<double> temperature =
       Core_temperature_of(form.Core_temperature_text(), decimal_separator);
   if (!computed && !temperature)
-    result.Problems.push_back({TAssessment_message_id::Bad_core_temperature,
-                               {Core_temperature_min, Core_temperature_max},
-                               form.Core_temperature_text()});
+    result.Problems.push_back(
+        Out_of_range_message(TAssessment_input::Core_temperature, form.Core_temperature_text()));
   result.Problems.insert(result.Problems.end(), surroundings.Problems.begin(),
                          surroundings.Problems.end());
   if (!result.Problems.empty()) return result;

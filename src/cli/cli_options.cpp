@@ -12,18 +12,25 @@
 
 namespace korvellan {
 
-const char* const Cli_usage =
+const std::string Cli_usage =
     "usage: korvellan-cli [--example low|mid|high] [--design FILE]\n"
     "                     [--converter half-bridge|full-bridge|centre-tapped]\n"
     "                     [--core toroidal|etd|e|u|pot] [--set NAME=VALUE]...\n"
     "                     [--report FILE|-] [--json] [--save-design FILE]\n"
     "                     [--html FILE] [--pdf FILE]\n"
-    "                     [--material NAME] [--core-temperature T]\n"
-    "                     [--ambient T] [--max-rise K] [--permittivity E]\n"
+    "                     " +
+    Assessment_option_usage(TAssessment_input::Material) + ' ' +
+    Assessment_option_usage(TAssessment_input::Core_temperature) +
+    "\n"
+    "                     " +
+    Assessment_option_usage(TAssessment_input::Ambient) + ' ' +
+    Assessment_option_usage(TAssessment_input::Allowed_rise) + ' ' +
+    Assessment_option_usage(TAssessment_input::Permittivity) +
+    "\n"
     "                     [--output-dc N=VOLTS:AMPS[:RECTIFIER[:DROP]]]...\n"
     "       korvellan-cli --help | --version\n";
 
-const char* const Cli_help =
+const std::string Cli_help =
     "Calculates one transformer design as the window's F9 does.\n"
     "\n"
     "It starts like the window (every input \"0\", half-bridge, toroidal core), loads\n"
@@ -49,21 +56,9 @@ const char* const Cli_help =
     "  --html FILE        writes the UTF-8 HTML report: inputs, every result in\n"
     "                     groups, the messages, the drawing of the winding build\n"
     "                     and the loss chart\n"
-    "  --pdf FILE         writes the same report as PDF (no display needed)\n"
-    "  --material NAME    assesses the design with a ferrite of the library\n"
-    "                     (--list-materials): the peak induction at the highest\n"
-    "                     supply voltage against the material's saturation\n"
-    "                     induction, the core loss by the material's loss model at\n"
-    "                     the core's effective volume and the efficiency with it,\n"
-    "                     and the window as built; the summary prints them, --json\n"
-    "                     adds them as \"assessment\", their messages follow the\n"
-    "                     calculation's on stderr. The calculation and the exit\n"
-    "                     status are the calculation's, unchanged. Without it the\n"
-    "                     design file's material= is assessed; --save-design\n"
-    "                     keeps the material and the core temperature.\n"
-    "  --core-temperature T  the core temperature of the assessment, deg C\n"
-    "                     (-60 ... 300; the design file's, else the\n"
-    "                     temperature the transformer settles at, see --ambient)\n"
+    "  --pdf FILE         writes the same report as PDF (no display needed)\n" +
+    Assessment_option_help(TAssessment_input::Material) +
+    Assessment_option_help(TAssessment_input::Core_temperature) +
     "\n"
     "With neither --report nor --json a summary of the main results is printed,\n"
     "with each output's voltage as the whole turns give it.\n"
@@ -143,25 +138,22 @@ TCli_options Parse_options(int argc, char** argv) {
       options.Core_name = argv[++i];
       continue;
     }
-    if (option == "--material") {
-      if (i + 1 >= argc) throw TUsage_error{"--material needs a value"};
-      once(options.Material, option);
-      options.Material = argv[++i];
-      continue;
-    }
-    if (option == "--core-temperature") {
-      if (i + 1 >= argc) throw TUsage_error{"--core-temperature needs a value"};
+    if (const TAssessment_input_entry* entry = Assessment_input_of_option(option);
+        entry && (entry->Input == TAssessment_input::Material ||
+                  entry->Input == TAssessment_input::Core_temperature)) {
+      if (i + 1 >= argc) throw TUsage_error{std::string(option) + " needs a value"};
+      const std::string value = argv[++i];
+      if (entry->Input == TAssessment_input::Material) {
+        once(options.Material, option);
+        options.Material = value;
+        continue;
+      }
       once(options.Core_temperature, option);
-      std::string text = argv[++i];
-      for (char& c : text)
-        if (c == ',') c = '.';
-      double value = 0;
-      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-      if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
-          value < Core_temperature_min || value > Core_temperature_max)
-        throw TUsage_error{"--core-temperature: " + Quoted(argv[i]) +
-                           " is no temperature from -60 to 300 deg C"};
-      options.Core_temperature = value;
+      try {
+        options.Core_temperature = Assessment_option_value(entry->Input, value);
+      } catch (const TThermal_usage_error& error) {
+        throw TUsage_error{error.what()};
+      }
       continue;
     }
     const auto explore_value = [&] {
@@ -218,19 +210,25 @@ TCli_options Parse_options(int argc, char** argv) {
   }
   if (options.Json && options.Report == "-")
     throw TUsage_error{"--report - and --json both write to standard output"};
+  const std::string material_option(Assessment_input_entry(TAssessment_input::Material).Option);
   if (options.Core_temperature && !options.Material && !options.Design_file)
-    throw TUsage_error{"--core-temperature needs --material"};
+    throw TUsage_error{
+        std::string(Assessment_input_entry(TAssessment_input::Core_temperature).Option) +
+        " needs " + material_option};
   if (const auto option = options.Thermal.Assessment_option(); option && !options.Material)
-    throw TUsage_error{*option + " needs --material"};
+    throw TUsage_error{*option + " needs " + material_option};
   if (const auto option = options.Thermal.Assessment_option();
       option && options.Explore.Active() &&
       (options.Thermal.Max_rise || options.Thermal.Permittivity))
-    throw TUsage_error{std::string(options.Thermal.Max_rise ? "--max-rise" : "--permittivity") +
+    throw TUsage_error{std::string(Assessment_input_entry(options.Thermal.Max_rise
+                                                              ? TAssessment_input::Allowed_rise
+                                                              : TAssessment_input::Permittivity)
+                                       .Option) +
                        " assesses one calculation, not a sweep or a search"};
   if (options.Explore.Constraints.Temperature_rise_max && !options.Material)
-    throw TUsage_error{"--max-temperature-rise needs --material"};
+    throw TUsage_error{"--max-temperature-rise needs " + material_option};
   if (options.Explore.Constraints.Saturation_margin_min && !options.Material)
-    throw TUsage_error{"--min-saturation-margin needs --material"};
+    throw TUsage_error{"--min-saturation-margin needs " + material_option};
   try {
     Check_explore_options(options.Explore, options.Json, options.Report.has_value());
   } catch (const TExplore_usage_error& error) {

@@ -15,8 +15,8 @@
 
 namespace korvellan {
 
-extern const char* const Cli_usage;
-extern const char* const Cli_help;
+extern const std::string Cli_usage;
+extern const std::string Cli_help;
 
 // A command line the tool does not take: the text names what is wrong.
 struct TUsage_error {

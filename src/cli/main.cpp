@@ -177,9 +177,8 @@ int Run(const TCli_options& options) {
     if (!material) {
       std::cerr << Unknown_material_message(library, inputs.Material)->Text() << '\n';
     } else if (!core_temperature && !Core_temperature_computed(inputs.Core_temperature)) {
-      std::cerr << TAssessment_message{TAssessment_message_id::Bad_core_temperature,
-                                       {Core_temperature_min, Core_temperature_max},
-                                       inputs.Core_temperature}
+      std::cerr << Out_of_range_message(TAssessment_input::Core_temperature,
+                                        inputs.Core_temperature)
                        .Text()
                 << '\n';
       material = nullptr;

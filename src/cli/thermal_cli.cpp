@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/thermal_cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -15,25 +16,9 @@
 
 namespace korvellan {
 
-const char* const Thermal_help =
-    "Temperature rise, leakage and outputs given by DC voltage and current:\n"
-    "  --ambient T        with --material: the air round the transformer, deg C\n"
-    "                     (-60 ... 150; 40 when not given). The assessment finds\n"
-    "                     the temperature the transformer settles at in free air\n"
-    "                     (McLyman: rise = 450 (P/A)^0.826 K, P the loss in W, A\n"
-    "                     the cooling surface in cm2), the copper's losses at it\n"
-    "                     and the core's by the material model; without\n"
-    "                     --core-temperature the core is assessed at it. A thermal\n"
-    "                     runaway is an error of the assessment.\n"
-    "  --max-rise K       with --material: the temperature rise allowed, K (1 ...\n"
-    "                     300; 40 when not given); a larger one is warned about\n"
-    "  --permittivity E   with --material: the relative permittivity of the\n"
-    "                     insulation between the primary and the winding over it\n"
-    "                     (1 ... 100; 3.2, polyester film, when not given), for the\n"
-    "                     interwinding capacitance. --save-design keeps the three\n"
-    "                     (ambient=, max_rise=, permittivity= of the design file,\n"
-    "                     read with --design) and the core temperature (empty:\n"
-    "                     the temperature it settles at)\n"
+namespace {
+
+constexpr std::string_view Output_dc_help =
     "  --output-dc N=VOLTS:AMPS[:RECTIFIER[:DROP]]\n"
     "                     output N (1 ... 7) given by its DC voltage and current\n"
     "                     after the rectifier: RECTIFIER centre-tap (default) or\n"
@@ -47,6 +32,40 @@ const char* const Thermal_help =
     "                     current input to AMPS, and 1 strand where none is set;\n"
     "                     after --set, one line on stderr shows the conversion.\n";
 
+// The column the texts of --help start in.
+constexpr std::size_t Help_column = 21;
+
+const TAssessment_input_entry& Entry(TAssessment_input input) {
+  return Assessment_input_entry(input);
+}
+
+}  // namespace
+
+std::string Assessment_option_help(TAssessment_input input) {
+  const TAssessment_input_entry& entry = Entry(input);
+  std::string out = "  " + std::string(entry.Option) + ' ' + std::string(entry.Value);
+  out.resize(std::max(out.size() + 2, Help_column), ' ');
+  for (std::string_view rest = entry.Option_help; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    if (out.back() == '\n') out.append(Help_column, ' ');
+    out += rest.substr(0, end);
+    out += '\n';
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+  }
+  return out;
+}
+
+std::string Assessment_option_usage(TAssessment_input input) {
+  const TAssessment_input_entry& entry = Entry(input);
+  return '[' + std::string(entry.Option) + ' ' + std::string(entry.Value) + ']';
+}
+
+const std::string Thermal_help =
+    "Temperature rise, leakage and outputs given by DC voltage and current:\n" +
+    Assessment_option_help(TAssessment_input::Ambient) +
+    Assessment_option_help(TAssessment_input::Allowed_rise) +
+    Assessment_option_help(TAssessment_input::Permittivity) + std::string(Output_dc_help);
+
 namespace {
 
 std::optional<double> Number_of(std::string_view word) {
@@ -55,18 +74,6 @@ std::optional<double> Number_of(std::string_view word) {
       word.back() == '\t')
     return std::nullopt;
   return Decimal_number(word);
-}
-
-double Ranged(std::string_view option, const std::string& text, double low, double high,
-              const char* what) {
-  const std::optional<double> value = Number_of(text);
-  if (!value || *value < low || *value > high) {
-    std::ostringstream message;
-    message << option << ": " << Quoted(text) << " is no " << what << " from " << low << " to "
-            << high;
-    throw TThermal_usage_error(message.str());
-  }
-  return *value;
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {
@@ -88,30 +95,57 @@ std::string Number_text(double value) {
 
 }  // namespace
 
+double Assessment_option_value(TAssessment_input input, const std::string& text) {
+  const TAssessment_input_entry& entry = Entry(input);
+  const std::optional<double> value = Number_of(text);
+  if (!value || *value < entry.Lower || *value > entry.Upper) {
+    std::ostringstream low, high;
+    low << entry.Lower;
+    high << entry.Upper;
+    std::string problem = entry.Option_problem;
+    problem.replace(problem.find("%1"), 2, low.str());
+    problem.replace(problem.find("%2"), 2, high.str());
+    throw TThermal_usage_error(std::string(entry.Option) + ": " + Quoted(text) + " is no " +
+                               problem);
+  }
+  return *value;
+}
+
+namespace {
+
+// The option's place among the options of the surroundings.
+std::optional<double> TThermal_options::*Slot_of(TAssessment_input input) {
+  switch (input) {
+    case TAssessment_input::Ambient:
+      return &TThermal_options::Ambient;
+    case TAssessment_input::Allowed_rise:
+      return &TThermal_options::Max_rise;
+    case TAssessment_input::Permittivity:
+      return &TThermal_options::Permittivity;
+    case TAssessment_input::Material:
+    case TAssessment_input::Core_temperature:
+      break;
+  }
+  return nullptr;
+}
+
+constexpr TAssessment_input Surroundings[] = {
+    TAssessment_input::Ambient, TAssessment_input::Allowed_rise, TAssessment_input::Permittivity};
+
+}  // namespace
+
 std::optional<std::string> TThermal_options::Assessment_option() const {
-  if (Ambient) return "--ambient";
-  if (Max_rise) return "--max-rise";
-  if (Permittivity) return "--permittivity";
+  for (const TAssessment_input input : Surroundings)
+    if (this->*Slot_of(input)) return std::string(Entry(input).Option);
   return std::nullopt;
 }
 
 bool Parse_thermal_option(std::string_view option, const std::function<std::string()>& value,
                           TThermal_options& options) {
-  const auto once = [&](const std::optional<double>& slot) {
-    if (slot) throw TThermal_usage_error(std::string(option) + " given more than once");
-  };
-  if (option == "--ambient") {
-    once(options.Ambient);
-    options.Ambient = Ranged(option, value(), Ambient_temperature_min, Ambient_temperature_max,
-                             "temperature in deg C");
-  } else if (option == "--max-rise") {
-    once(options.Max_rise);
-    options.Max_rise =
-        Ranged(option, value(), Allowed_rise_min, Allowed_rise_max, "temperature rise in K");
-  } else if (option == "--permittivity") {
-    once(options.Permittivity);
-    options.Permittivity = Ranged(option, value(), Insulation_permittivity_min,
-                                  Insulation_permittivity_max, "relative permittivity");
+  const TAssessment_input_entry* entry = Assessment_input_of_option(option);
+  if (const auto slot = entry ? Slot_of(entry->Input) : nullptr) {
+    if (options.*slot) throw TThermal_usage_error(std::string(option) + " given more than once");
+    options.*slot = Assessment_option_value(entry->Input, value());
   } else if (option == "--output-dc") {
     const TDc_output output = Parse_dc_output(value());
     for (const TDc_output& earlier : options.Dc_outputs)

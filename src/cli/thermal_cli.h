@@ -21,7 +21,13 @@
 
 namespace korvellan {
 
-extern const char* const Thermal_help;
+extern const std::string Thermal_help;
+
+// The lines of --help of an assessment input's option ("  --ambient T" and
+// its text, from its entry of the input table) and its part of the usage
+// ("[--ambient T]").
+std::string Assessment_option_help(TAssessment_input input);
+std::string Assessment_option_usage(TAssessment_input input);
 
 struct TThermal_usage_error : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -40,6 +46,11 @@ struct TThermal_options {
 // when it is none of them. TThermal_usage_error for a bad value.
 bool Parse_thermal_option(std::string_view option, const std::function<std::string()>& value,
                           TThermal_options& options);
+
+// The number an assessment input's option gives: a number with '.' or ','
+// and no blanks in the input's range; TThermal_usage_error quotes the text
+// and the range otherwise.
+double Assessment_option_value(TAssessment_input input, const std::string& text);
 
 // "N=VOLTS:AMPS[:RECTIFIER[:DROP]]"; TThermal_usage_error names what is wrong.
 TDc_output Parse_dc_output(std::string_view text);

@@ -131,6 +131,11 @@ double Primary_amplitude(const TDesign& design) {
 
 }  // namespace
 
+TAssessment_message Out_of_range_message(TAssessment_input input, const std::string& text) {
+  const TAssessment_input_entry& entry = Assessment_input_entry(input);
+  return {entry.Out_of_range, {entry.Lower, entry.Upper}, text};
+}
+
 std::string_view Effective_source_name(TEffective_source source) {
   return source == TEffective_source::Datasheet ? "datasheet" : "iec60205";
 }

@@ -14,10 +14,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assessment_message_id.h"
 #include "engine/core_loss.h"
 #include "engine/effective_parameters.h"
 #include "engine/engine.h"
 #include "engine/ferrite_material.h"
+#include "engine/input_table.h"
 #include "engine/interwinding_capacitance.h"
 #include "engine/leakage_inductance.h"
 #include "engine/thermal_point.h"
@@ -29,22 +31,29 @@ namespace korvellan {
 // The core temperature a design assumes when none is given: the temperature
 // most ferrite data sheets give their figures at.
 constexpr double Default_core_temperature = 100;  // deg C
-// The core temperature text a new design holds: empty, the core is assessed
-// at the temperature the transformer settles at (TAssessment_conditions).
-inline constexpr const char* Default_core_temperature_text = "";
-// The accepted range of the core temperature input.
-constexpr double Core_temperature_min = -60;  // deg C
-constexpr double Core_temperature_max = 300;  // deg C
-// The surroundings of the transformer in free air and the temperature rise
-// allowed above them, when none are given; their accepted ranges.
-constexpr double Default_ambient_temperature = 40;                              // deg C
-constexpr double Default_allowed_rise = 40;                                     // K
-constexpr double Ambient_temperature_min = -60, Ambient_temperature_max = 150;  // deg C
-constexpr double Allowed_rise_min = 1, Allowed_rise_max = 300;                  // K
-// The same as the design's texts: what a new design holds.
-inline constexpr const char* Default_ambient_temperature_text = "40";
-inline constexpr const char* Default_allowed_rise_text = "40";
-inline constexpr const char* Default_insulation_permittivity_text = "3.2";
+// The assessment's inputs: what a new design holds, their accepted ranges
+// and the surroundings assumed when none are given, by their entries of the
+// input table (input_table.h).
+inline constexpr const char* Default_core_temperature_text =
+    Assessment_input_entry(TAssessment_input::Core_temperature).Default_text;
+constexpr double Core_temperature_min =
+    Assessment_input_entry(TAssessment_input::Core_temperature).Lower;
+constexpr double Core_temperature_max =
+    Assessment_input_entry(TAssessment_input::Core_temperature).Upper;
+constexpr double Default_ambient_temperature =
+    Assessment_input_entry(TAssessment_input::Ambient).Default;
+constexpr double Default_allowed_rise =
+    Assessment_input_entry(TAssessment_input::Allowed_rise).Default;
+constexpr double Ambient_temperature_min = Assessment_input_entry(TAssessment_input::Ambient).Lower;
+constexpr double Ambient_temperature_max = Assessment_input_entry(TAssessment_input::Ambient).Upper;
+constexpr double Allowed_rise_min = Assessment_input_entry(TAssessment_input::Allowed_rise).Lower;
+constexpr double Allowed_rise_max = Assessment_input_entry(TAssessment_input::Allowed_rise).Upper;
+inline constexpr const char* Default_ambient_temperature_text =
+    Assessment_input_entry(TAssessment_input::Ambient).Default_text;
+inline constexpr const char* Default_allowed_rise_text =
+    Assessment_input_entry(TAssessment_input::Allowed_rise).Default_text;
+inline constexpr const char* Default_insulation_permittivity_text =
+    Assessment_input_entry(TAssessment_input::Permittivity).Default_text;
 
 // Where the effective area, path and volume come from.
 enum class TEffective_source {
@@ -56,22 +65,6 @@ std::string_view Effective_source_name(TEffective_source source);  // "datasheet
 enum class TAssessment_severity { Note, Warning, Error };
 std::string_view Severity_name(TAssessment_severity severity);  // "note", "warning", "error"
 
-enum class TAssessment_message_id {
-  Saturation_near,          // peak above 75 % of the saturation induction
-  Saturation_reached,       // peak at or above the saturation induction
-  Above_curie,              // the core temperature at or above the Curie temperature
-  No_loss_model,            // the material has no loss model: no model core loss
-  Outside_fit,              // the working point lies beyond the fitted data
-  Fill_disagrees,           // the classic fill factor and the window as built disagree
-  Rise_exceeded,            // the temperature rise above the allowed one
-  Thermal_runaway,          // no temperature where the losses and the cooling balance
-  Unknown_material,         // the design names a material the library does not hold
-  Bad_core_temperature,     // the core temperature is no number in its range
-  Bad_ambient_temperature,  // the ambient temperature is no number in its range
-  Bad_allowed_rise,         // the allowed temperature rise is no number in its range
-  Bad_permittivity          // the insulation's permittivity is no number in its range
-};
-
 // A message as a value: its identifier and arguments; its text from the
 // table in the language asked.
 struct TAssessment_message {
@@ -82,6 +75,10 @@ struct TAssessment_message {
   std::string_view Name() const;  // stable identifier, e.g. "assessment.saturation_near"
   std::string Text(TLanguage language = TLanguage::Russian) const;
 };
+
+// The message about the text of a ranged assessment input that is no number
+// in its range: the input's message with its range (input_table.h).
+TAssessment_message Out_of_range_message(TAssessment_input input, const std::string& text);
 
 // A quantity of the assessment by name with its unit.
 struct TAssessed_quantity {

@@ -199,6 +199,28 @@ const TInput_entry& Input_entry(int edit, int* place) {
   return *index.Entry[static_cast<std::size_t>(edit)];
 }
 
+std::span<const TAssessment_input_entry> Assessment_inputs() { return Assessment_input_entries; }
+
+const TAssessment_input_entry* Assessment_input_of_key(std::string_view key) {
+  for (const TAssessment_input_entry& entry : Assessment_input_entries)
+    if (entry.File_key == key) return &entry;
+  return nullptr;
+}
+
+const TAssessment_input_entry* Assessment_input_of_option(std::string_view option) {
+  for (const TAssessment_input_entry& entry : Assessment_input_entries)
+    if (entry.Option == option) return &entry;
+  return nullptr;
+}
+
+const char* Caption_in(const TAssessment_input_entry& entry, TLanguage language) {
+  return language == TLanguage::English ? entry.English_caption : entry.Caption;
+}
+
+const char* Hint_in(const TAssessment_input_entry& entry, TLanguage language) {
+  return language == TLanguage::English ? entry.English_hint : entry.Hint;
+}
+
 const TInput_limits& Input_limits(int edit) {
   if (edit == Current_input(4)) return Output_4_current;
   return Input_entry(edit).Limits;

@@ -15,14 +15,19 @@
 #include <functional>
 #include <optional>
 
+#include "engine/input_table.h"
 #include "engine/winding_bands.h"
 
 namespace korvellan {
 
-constexpr double Default_insulation_permittivity = 3.2;
-// The accepted range of the permittivity input.
-constexpr double Insulation_permittivity_min = 1;
-constexpr double Insulation_permittivity_max = 100;
+// The permittivity assumed when none is given and the accepted range of its
+// input, by its entry of the input table.
+constexpr double Default_insulation_permittivity =
+    Assessment_input_entry(TAssessment_input::Permittivity).Default;
+constexpr double Insulation_permittivity_min =
+    Assessment_input_entry(TAssessment_input::Permittivity).Lower;
+constexpr double Insulation_permittivity_max =
+    Assessment_input_entry(TAssessment_input::Permittivity).Upper;
 
 struct TInterwinding_capacitance {
   int Winding = 0;         // the winding over the primary

@@ -134,10 +134,8 @@ std::string TMessage::Text(TLanguage language) const {
   if (text.find('{') == std::string::npos) return text;
   if (Subject >= 0 && text.find("{field}") != std::string::npos)
     Replace_all(text, "{field}", Input_message_name(Subject, language));
-  if (text.find("{other_field}") != std::string::npos) {
-    const int other = Id == TMessage_id::Supply_voltage_order ? Subject + 1 : Subject - 1;
-    Replace_all(text, "{other_field}", Input_message_name(other, language));
-  }
+  if (Other_subject >= 0 && text.find("{other_field}") != std::string::npos)
+    Replace_all(text, "{other_field}", Input_message_name(Other_subject, language));
   if (text.find("{document}") != std::string::npos)
     Replace_all(text, "{document}", std::string(Document_name(Subject, language)));
   if (Subject >= 0) Replace_all(text, "{n}", std::to_string(Subject));

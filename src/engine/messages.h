@@ -150,9 +150,10 @@ struct TMessage_info {
   std::string_view Name;  // stable identifier, e.g. "load.none"
   TSeverity Severity;
   // The text; "{field}" stands for the name of the input the message is
-  // about, "{other_field}" for the input before it (after it for the supply
-  // voltage order), "{n}" for the output number, "{1}" and "{2}" for the
-  // message's figures, "{document}" for the document a file was to hold.
+  // about, "{other_field}" for the other input it compares that one with
+  // (TMessage::Other_subject), "{n}" for the output number, "{1}" and "{2}"
+  // for the message's figures, "{document}" for the document a file was to
+  // hold.
   std::string_view Russian;
   std::string_view English;
 };
@@ -177,6 +178,10 @@ struct TMessage {
   // messages that quote none. (Each initialiser
   // written out: GCC 12 fails on an empty brace in a guarded push_back.)
   std::array<std::string, 2> Figures{"", ""};
+  // The other input (0 ... 36) a message compares its subject with: the
+  // highest supply voltage for the order of the supply voltages, the output
+  // before for the order of the output currents; -1 otherwise.
+  int Other_subject = -1;
 
   TSeverity Severity() const { return Message_info(Id).Severity; }
   std::string_view Name() const { return Message_info(Id).Name; }

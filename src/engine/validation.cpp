@@ -25,8 +25,8 @@ class TReader {
   TReader(const TDesign& design, const TInput_statuses& statuses, TMessages& messages)
       : Design(design), Statuses(statuses), Messages(messages) {}
 
-  void Reject(TMessage_id id, int input = -1) {
-    Messages.push_back({id, input});
+  void Reject(TMessage_id id, int input = -1, int other_input = -1) {
+    Messages.push_back({id, input, {"", ""}, other_input});
     throw TInput_rejected{};
   }
   void Reject_if(bool fails, TMessage_id id, int input) {
@@ -83,8 +83,8 @@ void Read_inputs(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
   // Supply voltages
   in.Supply_voltage_min = Read_checked(reader, Edit_supply_voltage_min);
   in.Supply_voltage_max = Read_checked(reader, Edit_supply_voltage_max);
-  reader.Reject_if(in.Supply_voltage_min > in.Supply_voltage_max, Supply_voltage_order,
-                   Edit_supply_voltage_min);
+  if (in.Supply_voltage_min > in.Supply_voltage_max)
+    reader.Reject(Supply_voltage_order, Edit_supply_voltage_min, Edit_supply_voltage_max);
 
   in.Saturation_voltage = Read_checked(reader, Edit_saturation_voltage);
   in.Effective_induction = Read_checked(reader, Edit_effective_induction);
@@ -105,7 +105,8 @@ void Read_inputs(TReader& reader, TDesign_input& in, TChecked_inputs& result) {
   // A later output carrying more current only warns
   for (int k = 1; k < Output_count; ++k)
     if (in.Winding(k).Current < in.Winding(k + 1).Current)
-      reader.Messages.push_back({Output_current_order, Current_input(k + 1)});
+      reader.Messages.push_back(
+          {Output_current_order, Current_input(k + 1), {"", ""}, Current_input(k)});
 
   // Dimensions of the chosen shape and their relations
   Read_dimensions(reader, in, result);

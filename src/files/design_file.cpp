@@ -236,26 +236,19 @@ std::optional<TDesign_setting> Parse_setting(std::string_view line, bool portabl
     return setting;
   }
   const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
-  if (key == "material") {
-    // A name the library may not hold is kept as it is written.
-    setting.Kind = TDesign_setting::Material;
-    if (!quoted) {
-      setting.Text = std::string(value);
+  if (const TAssessment_input_entry* entry = Assessment_input_of_key(key)) {
+    setting.Kind = TDesign_setting::Kind_of(entry->Input);
+    // A material name the library may not hold is kept as it is written.
+    if (entry->Input == TAssessment_input::Material) {
+      if (!quoted) {
+        setting.Text = std::string(value);
+        return setting;
+      }
+      const auto text = Unquoted(value, error, language);
+      if (!text) return std::nullopt;
+      setting.Text = *text;
       return setting;
     }
-    const auto text = Unquoted(value, error, language);
-    if (!text) return std::nullopt;
-    setting.Text = *text;
-    return setting;
-  }
-  if (key == "core_temperature") {
-    setting.Kind = TDesign_setting::Core_temperature;
-  } else if (key == "ambient") {
-    setting.Kind = TDesign_setting::Ambient;
-  } else if (key == "max_rise") {
-    setting.Kind = TDesign_setting::Allowed_rise;
-  } else if (key == "permittivity") {
-    setting.Kind = TDesign_setting::Permittivity;
   } else {
     const auto input = Input_index(key);
     if (!input) {
@@ -376,7 +369,8 @@ std::string Design_file_text(TConverter_type converter, TCore_shape shape,
   // the lines: its file stays as it was before the assessment.
   if (material.empty() && core_temperature == Default_core_temperature_text) return out;
   // The name plain when it reads back as it is, otherwise quoted.
-  out += "material=";
+  out += Assessment_input_entry(TAssessment_input::Material).File_key;
+  out += '=';
   std::string plain;
   Append_escaped(plain, material, false);
   const bool as_is = plain == material && material.find('"') == std::string_view::npos &&
@@ -389,10 +383,28 @@ std::string Design_file_text(TConverter_type converter, TCore_shape shape,
     Append_escaped(out, material, true);
     out += '"';
   }
-  out += "\ncore_temperature=";
+  out += '\n';
+  out += Assessment_input_entry(TAssessment_input::Core_temperature).File_key;
+  out += '=';
   Append_value(out, core_temperature, decimal_separator);
   out += '\n';
   return out;
+}
+
+const std::string& TAssessment_texts::Text(TAssessment_input input) const {
+  switch (input) {
+    case TAssessment_input::Material:
+      return Material;
+    case TAssessment_input::Core_temperature:
+      return Core_temperature;
+    case TAssessment_input::Ambient:
+      return Ambient;
+    case TAssessment_input::Allowed_rise:
+      return Allowed_rise;
+    case TAssessment_input::Permittivity:
+      break;
+  }
+  return Permittivity;
 }
 
 std::string Design_file_text(TConverter_type converter, TCore_shape shape,
@@ -400,19 +412,15 @@ std::string Design_file_text(TConverter_type converter, TCore_shape shape,
                              const TAssessment_texts& assessment, char decimal_separator) {
   std::string out = Design_file_text(converter, shape, edit_texts, assessment.Material,
                                      assessment.Core_temperature, decimal_separator);
-  const std::pair<const char*, const std::string*> lines[] = {
-      {"ambient", &assessment.Ambient},
-      {"max_rise", &assessment.Allowed_rise},
-      {"permittivity", &assessment.Permittivity}};
-  const char* const defaults[] = {Default_ambient_temperature_text, Default_allowed_rise_text,
-                                  Default_insulation_permittivity_text};
-  for (std::size_t k = 0; k < std::size(lines); ++k) {
-    if (*lines[k].second == defaults[k]) continue;
-    out += lines[k].first;
+  for (const TAssessment_input input : {TAssessment_input::Ambient, TAssessment_input::Allowed_rise,
+                                        TAssessment_input::Permittivity}) {
+    const TAssessment_input_entry& entry = Assessment_input_entry(input);
+    const std::string& text = assessment.Text(input);
+    if (text == entry.Default_text) continue;
+    out += entry.File_key;
     out += '=';
     // The defaults are written with '.', which these inputs take under any
     // locale.
-    const std::string& text = *lines[k].second;
     Append_value(out, text, Is_number(text, '.') ? '.' : decimal_separator);
     out += '\n';
   }

@@ -60,10 +60,20 @@ struct TDesign_setting {
   std::string Text;
   bool Number = false;
 
+  // The kind of the setting of an assessment input: Material ... Permittivity
+  // in the order of TAssessment_input.
+  static constexpr TKind Kind_of(TAssessment_input input) {
+    return static_cast<TKind>(Material + static_cast<int>(input));
+  }
   // The text of the edit under a locale with the given decimal separator.
   std::string Edit_text(char decimal_separator) const;
   friend bool operator==(const TDesign_setting&, const TDesign_setting&) = default;
 };
+
+static_assert(TDesign_setting::Kind_of(TAssessment_input::Core_temperature) ==
+                  TDesign_setting::Core_temperature &&
+              TDesign_setting::Kind_of(TAssessment_input::Permittivity) ==
+                  TDesign_setting::Permittivity);
 
 struct TDesign_file_reading {
   std::vector<TDesign_setting> Settings;  // in the order of the file
@@ -112,6 +122,8 @@ struct TAssessment_texts {
   std::string Ambient = Default_ambient_temperature_text;
   std::string Allowed_rise = Default_allowed_rise_text;
   std::string Permittivity = Default_insulation_permittivity_text;
+  // The text of that input.
+  const std::string& Text(TAssessment_input input) const;
   bool operator==(const TAssessment_texts&) const = default;
 };
 // The same with all of them: the material and the core temperature when

@@ -13,10 +13,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/input_table.h"
 
 namespace {
 
@@ -172,6 +175,36 @@ TEST(Thermal_cli, Usage_errors) {
     EXPECT_EQ(run.Status, 2) << arguments.back() << ": " << run.Err;
     EXPECT_EQ(run.Out, "");
     EXPECT_NE(run.Err.find("see korvellan-cli --help"), std::string::npos) << run.Err;
+  }
+}
+
+// Each ranged option of the assessment's inputs takes its range of the input
+// table, bounds included, and names it for a number beyond; --help lists it.
+TEST(Thermal_cli, Each_assessment_option_takes_the_range_of_its_input) {
+  const std::string help = Run_cli({"--help"}).Out;
+  for (const korvellan::TAssessment_input_entry& entry : korvellan::Assessment_inputs()) {
+    const std::string option(entry.Option);
+    EXPECT_NE(help.find("\n  " + option + ' ' + std::string(entry.Value) + "  "), std::string::npos)
+        << option;
+    if (!entry.Ranged) continue;
+    const auto text = [](double value) {
+      std::ostringstream out;
+      out << value;
+      return out.str();
+    };
+    const std::string range = "from " + text(entry.Lower) + " to " + text(entry.Upper);
+    for (const double value : {entry.Lower, entry.Upper}) {
+      const TRun run = Run_cli({"--example", "mid", "--material", "N87", option, text(value)});
+      EXPECT_EQ(run.Status, 0) << option << ' ' << value << ": " << run.Err;
+    }
+    for (const double value : {entry.Lower - 0.5, entry.Upper + 0.5}) {
+      const TRun run = Run_cli({"--example", "mid", "--material", "N87", option, text(value)});
+      EXPECT_EQ(run.Status, 2) << option << ' ' << value;
+      EXPECT_EQ(run.Err.rfind("korvellan-cli: " + option + ": \"" + text(value) + "\" is no ", 0),
+                0u)
+          << run.Err;
+      EXPECT_NE(run.Err.find(range), std::string::npos) << run.Err;
+    }
   }
 }
 

@@ -236,9 +236,21 @@ TEST(Engine, WarningsComeInOrderAndTheCalculationGoesOn) {
   EXPECT_EQ(first.Severity(), TSeverity::Warning);
   EXPECT_NE(first.Text().find("на 2 выходе"), std::string::npos) << first.Text();
   EXPECT_NE(first.Text().find("на 1 выходе"), std::string::npos) << first.Text();
+  EXPECT_EQ(first.Subject, Current_input(2));
+  EXPECT_EQ(first.Other_subject, Current_input(1));
   EXPECT_TRUE(outcome.Completed);
   for (const TMessage& message : outcome.Messages)
     EXPECT_EQ(message.Severity(), TSeverity::Warning);
+}
+
+TEST(Engine, TheSupplyOrderMessageCarriesBothSupplyInputs) {
+  TDesign design = Example_design(Mid_frequency_example);
+  design[Edit_supply_voltage_min] = design[Edit_supply_voltage_max] + 1;
+  const TOutcome outcome = Calculate(design);
+  ASSERT_EQ(outcome.Messages.size(), 1u);
+  EXPECT_EQ(outcome.Messages[0].Id, TMessage_id::Supply_voltage_order);
+  EXPECT_EQ(outcome.Messages[0].Subject, Edit_supply_voltage_min);
+  EXPECT_EQ(outcome.Messages[0].Other_subject, Edit_supply_voltage_max);
 }
 
 TEST(Engine, UnusedDimensionsAreIgnored) {
@@ -386,7 +398,11 @@ TEST(MessageTable, PlaceholdersAreFilled) {
   EXPECT_EQ((TMessage{TMessage_id::Dimension_non_numeric, Edit_dim_A + 3}.Text()),
             "В поле ввода \"D\" (смотрите рисунок в окне программы) введены нечисловые данные. "
             "Введите, пожалуйста, число.");
-  EXPECT_EQ((TMessage{TMessage_id::Supply_voltage_order, Edit_supply_voltage_min}.Text()),
+  EXPECT_EQ((TMessage{TMessage_id::Supply_voltage_order,
+                      Edit_supply_voltage_min,
+                      {"", ""},
+                      Edit_supply_voltage_max}
+                 .Text()),
             "В поле ввода \"Минимальное постоянное напряжение, питающее преобразователь, В\" "
             "введено большее значение напряжения, чем в поле ввода \"Максимальное постоянное "
             "напряжение, питающее преобразователь, В\". Программа такие данные обрабатывать не "

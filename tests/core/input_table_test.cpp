@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input table: the catalogue's names and the hints come from it, and the
-// messages of its limits quote the very bounds the reading stage checks.
+// messages of its limits quote the very bounds the reading stage checks; the
+// assessment's inputs likewise, with their defaults, keys and options.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
+#include "engine/assessment.h"
 #include "engine/engine.h"
 #include "engine/input_table.h"
 #include "engine/messages.h"
@@ -87,6 +90,87 @@ TEST(InputTable, NamesUnitsAndWindingsOfTheFamilies) {
             TMessage_id::Output_4_current_too_large);
   EXPECT_EQ(Input_limits(Edit_secondary_current + 4).Too_large,
             TMessage_id::Output_current_too_large);
+}
+
+// A bound as the assessment's messages write it: three significant digits, a
+// decimal comma in Russian.
+std::string Assessment_bound(double bound, TLanguage language) {
+  char number[32];
+  std::snprintf(number, sizeof number, "%.3g", bound);
+  std::string text = number;
+  if (language == TLanguage::Russian)
+    for (char& c : text)
+      if (c == '.') c = ',';
+  return text;
+}
+
+TEST(InputTable, EveryAssessmentInputsMessageAndHelpQuoteItsRange) {
+  for (const TAssessment_input_entry& entry : Assessment_inputs()) {
+    if (!entry.Ranged) continue;
+    const TAssessment_message message = Out_of_range_message(entry.Input, "x");
+    EXPECT_EQ(message.Id, entry.Out_of_range) << entry.Name;
+    const struct {
+      TLanguage Language;
+      const char *From, *To;
+    } phrases[] = {{TLanguage::Russian, "«x» — не число от ", " до "},
+                   {TLanguage::English, "«x» is no number from ", " to "}};
+    for (const auto& p : phrases) {
+      const std::string range = p.From + Assessment_bound(entry.Lower, p.Language) + p.To +
+                                Assessment_bound(entry.Upper, p.Language);
+      EXPECT_NE(message.Text(p.Language).find(range), std::string::npos)
+          << entry.Name << ": " << message.Text(p.Language);
+    }
+    // --help says the range as "(LOW ... HIGH", over a line end or not.
+    std::string help = entry.Option_help;
+    for (char& c : help)
+      if (c == '\n') c = ' ';
+    EXPECT_NE(help.find("(" + Assessment_bound(entry.Lower, TLanguage::English) + " ... " +
+                        Assessment_bound(entry.Upper, TLanguage::English)),
+              std::string::npos)
+        << entry.Name << ": " << help;
+    // The hints put in the range, and the default where there is one.
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+      const std::string hint = Hint_in(entry, language);
+      EXPECT_NE(hint.find("%1"), std::string::npos) << entry.Name;
+      EXPECT_NE(hint.find("%2"), std::string::npos) << entry.Name;
+      EXPECT_EQ(hint.find("%3") != std::string::npos, *entry.Default_text != '\0') << entry.Name;
+    }
+    // A default text is the default number, inside the range.
+    if (*entry.Default_text) {
+      char* end = nullptr;
+      EXPECT_EQ(std::strtod(entry.Default_text, &end), entry.Default) << entry.Name;
+      EXPECT_EQ(*end, '\0') << entry.Name;
+      EXPECT_GE(entry.Default, entry.Lower) << entry.Name;
+      EXPECT_LE(entry.Default, entry.Upper) << entry.Name;
+    }
+  }
+}
+
+TEST(InputTable, AssessmentInputsByTheirKeysAndOptions) {
+  const struct {
+    TAssessment_input Input;
+    std::string_view Key, Option;
+  } cases[] = {{TAssessment_input::Material, "material", "--material"},
+               {TAssessment_input::Core_temperature, "core_temperature", "--core-temperature"},
+               {TAssessment_input::Ambient, "ambient", "--ambient"},
+               {TAssessment_input::Allowed_rise, "max_rise", "--max-rise"},
+               {TAssessment_input::Permittivity, "permittivity", "--permittivity"}};
+  for (const auto& c : cases) {
+    const TAssessment_input_entry* by_key = Assessment_input_of_key(c.Key);
+    const TAssessment_input_entry* by_option = Assessment_input_of_option(c.Option);
+    ASSERT_NE(by_key, nullptr) << c.Key;
+    EXPECT_EQ(by_key, &Assessment_input_entry(c.Input)) << c.Key;
+    EXPECT_EQ(by_option, by_key) << c.Option;
+    // No classic input has the key.
+    EXPECT_FALSE(Input_index(c.Key).has_value()) << c.Key;
+  }
+  EXPECT_EQ(Assessment_input_of_key("frequency_khz"), nullptr);
+  EXPECT_EQ(Assessment_input_of_option("--sweep"), nullptr);
+  // The figures the assessment takes are the table's.
+  EXPECT_EQ(TAssessment_conditions{}.Ambient,
+            Assessment_input_entry(TAssessment_input::Ambient).Default);
+  EXPECT_EQ(TAssessment_conditions{}.Permittivity,
+            Assessment_input_entry(TAssessment_input::Permittivity).Default);
 }
 
 }  // namespace

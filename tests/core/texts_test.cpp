@@ -43,13 +43,38 @@ TEST(Texts, MessagesNameTheirSubjectInTheirLanguage) {
   EXPECT_EQ(about_frequency.Text().rfind("В поле ввода \"Частота преобразования, кГц\"", 0), 0u);
   const TMessage about_output{TMessage_id::Output_window_full, 3};
   EXPECT_NE(about_output.Text(TLanguage::English).find("output 3"), std::string::npos);
-  const TMessage order{TMessage_id::Supply_voltage_order, Edit_supply_voltage_min};
+  const TMessage order{TMessage_id::Supply_voltage_order,
+                       Edit_supply_voltage_min,
+                       {"", ""},
+                       Edit_supply_voltage_max};
   EXPECT_NE(
       order.Text(TLanguage::English).find("\"Maximum DC voltage supplying the converter, V\""),
       std::string::npos);
   EXPECT_EQ(Input_message_name(Edit_specific_core_loss, TLanguage::English),
             "Specific total core loss, W/kg");
   EXPECT_EQ(Input_message_name(Edit_dim_A + 2, TLanguage::English), "C");
+}
+
+// "{other_field}" names the input the message carries as its other subject,
+// whichever input that is.
+TEST(Texts, TheOtherFieldIsTheInputTheMessageCarries) {
+  struct TCase {
+    TMessage_id Id;
+    int Subject, Other;
+  };
+  const TCase cases[] = {
+      {TMessage_id::Supply_voltage_order, Edit_supply_voltage_min, Edit_supply_voltage_max},
+      {TMessage_id::Output_current_order, Current_input(3), Current_input(2)},
+      {TMessage_id::Output_current_order, Current_input(6), Current_input(1)}};
+  for (const TCase& c : cases)
+    for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
+      const std::string text = TMessage{c.Id, c.Subject, {"", ""}, c.Other}.Text(language);
+      EXPECT_NE(text.find('"' + Input_message_name(c.Subject, language) + '"'), std::string::npos)
+          << text;
+      EXPECT_NE(text.find('"' + Input_message_name(c.Other, language) + '"'), std::string::npos)
+          << text;
+      EXPECT_EQ(text.find("{other_field}"), std::string::npos) << text;
+    }
 }
 
 TEST(Texts, ResultHintsInEnglishKeepTheUnitShown) {

@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The identifiers of the assessment's messages, apart from their texts
+// (assessment.h) so that the input table can name the message of each
+// assessment input's range.
+#pragma once
+
+namespace korvellan {
+
+enum class TAssessment_message_id {
+  Saturation_near,          // peak above 75 % of the saturation induction
+  Saturation_reached,       // peak at or above the saturation induction
+  Above_curie,              // the core temperature at or above the Curie temperature
+  No_loss_model,            // the material has no loss model: no model core loss
+  Outside_fit,              // the working point lies beyond the fitted data
+  Fill_disagrees,           // the classic fill factor and the window as built disagree
+  Rise_exceeded,            // the temperature rise above the allowed one
+  Thermal_runaway,          // no temperature where the losses and the cooling balance
+  Unknown_material,         // the design names a material the library does not hold
+  Bad_core_temperature,     // the core temperature is no number in its range
+  Bad_ambient_temperature,  // the ambient temperature is no number in its range
+  Bad_allowed_rise,         // the allowed temperature rise is no number in its range
+  Bad_permittivity          // the insulation's permittivity is no number in its range
+};
+
+}  // namespace korvellan
