@@ -286,9 +286,19 @@ std::optional<TThermal_point> Thermal_point_of(const TFerrite_material& material
   };
   // One reference captured: the function object holds it without allocating.
   const auto call = [&losses_at](double temperature) { return losses_at(temperature); };
+  const double limit = Thermal_limit(material);
+  // First with the fault tests deferred (arithmetic.h): a point no fault was
+  // raised on the way to is the one the tested run gives; after a fault the
+  // point is sought once more with every stored value tested.
+  try {
+    const TDeferred_fault_tests deferred;
+    const TThermal_point point = Thermal_point(call, conditions.Ambient, surface, limit);
+    if (!deferred.Faulted()) return point;
+  } catch (const TArithmetic_fault&) {
+  }
   Clear_faults();
   try {
-    return Thermal_point(call, conditions.Ambient, surface, Thermal_limit(material));
+    return Thermal_point(call, conditions.Ambient, surface, limit);
   } catch (const TArithmetic_fault&) {
     return std::nullopt;  // no thermal point from faulted losses
   }
