@@ -357,7 +357,7 @@ nlohmann::json Search_json(const TExplore_options& options, const TSearch_settin
     if (!settings.Space.Inductions.empty() || settings.Material)
       entry["induction_t"] = Json_number(c.Induction);
     if (settings.Material) {
-      const TModel_figure_values model = Model_figures_of(c);
+      const TModel_figure_values& model = c.Model;
       for (std::size_t k = 0; k < model.size(); ++k)
         entry[std::string(Model_figure_catalogue()[k].Name)] =
             std::isnan(model[k]) ? nlohmann::json() : Json_number(model[k]);

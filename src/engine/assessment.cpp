@@ -11,6 +11,7 @@
 #include "engine/copper_heat.h"
 #include "engine/core_loss.h"
 #include "engine/quantity_table.h"
+#include "engine/temperature_rise.h"
 #include "engine/winding_bands.h"
 
 namespace korvellan {
@@ -254,6 +255,16 @@ double Thermal_limit(const TFerrite_material& material) {
   return material.Curie > 0 ? std::min(material.Curie, Core_temperature_max) : Core_temperature_max;
 }
 
+// The least of the loss model's temperature factor a - b·T + c·T² from low
+// to high (deg C): at an end or at its vertex.
+double Least_factor_between(const TLoss_model& model, double low, double high) {
+  double least = std::min(Temperature_factor(model, low), Temperature_factor(model, high));
+  const double c = model.Ct2, b = model.Ct1;
+  if (c > 0 && b / (2 * c) > low && b / (2 * c) < high)
+    least = std::min(least, Temperature_factor(model, b / (2 * c)));
+  return least;
+}
+
 // The thermal point of a design whose build is known: the core loss by the
 // model at each temperature (at the core temperature given, when one is;
 // the calculation's when the material has no model or the peak induction is
@@ -280,9 +291,19 @@ std::optional<TThermal_point> Thermal_point_of(const TFerrite_material& material
   };
   // One reference captured: the function object holds it without allocating.
   const auto call = [&losses_at](double temperature) { return losses_at(temperature); };
+  const double limit = Thermal_limit(material);
+  // First with the fault tests deferred (arithmetic.h): a point no fault was
+  // raised on the way to is the one the tested run gives; after a fault the
+  // point is sought once more with every stored value tested.
+  try {
+    const TDeferred_fault_tests deferred;
+    const TThermal_point point = Thermal_point(call, conditions.Ambient, surface, limit);
+    if (!deferred.Faulted()) return point;
+  } catch (const TArithmetic_fault&) {
+  }
   Clear_faults();
   try {
-    return Thermal_point(call, conditions.Ambient, surface, Thermal_limit(material));
+    return Thermal_point(call, conditions.Ambient, surface, limit);
   } catch (const TArithmetic_fault&) {
     return std::nullopt;  // no thermal point from faulted losses
   }
@@ -442,12 +463,7 @@ TThermal_assessor::TThermal_assessor(const TFerrite_material& material,
   // temperature to the fixed point's limit: at an end or at its vertex.
   const double low = Given.Core_temperature ? *Given.Core_temperature : Given.Ambient;
   const double high = Given.Core_temperature ? *Given.Core_temperature : Thermal_limit(Ferrite);
-  Least_temperature_factor =
-      std::min(Temperature_factor(*Ferrite.Loss, low), Temperature_factor(*Ferrite.Loss, high));
-  const double c = Ferrite.Loss->Ct2, b = Ferrite.Loss->Ct1;
-  if (c > 0 && b / (2 * c) > low && b / (2 * c) < high)
-    Least_temperature_factor =
-        std::min(Least_temperature_factor, Temperature_factor(*Ferrite.Loss, b / (2 * c)));
+  Least_temperature_factor = Least_factor_between(*Ferrite.Loss, low, high);
 }
 
 // The loss evaluator points into the material's model: a copy points into
@@ -466,23 +482,67 @@ TThermal_figures TThermal_assessor::Figures(const TDesign& design, const TOutcom
     untempered = Loss->Untempered(design[Edit_frequency], peak, design[Edit_pulse_ratio]);
   std::optional<TThermal_point> point;
   if (outcome.Reached >= TStage::Checks) {
+    // The least total loss the candidate can rank by, when its thermal point
+    // lies at or above a temperature: the copper's loss of each laid winding
+    // (those the build draws) grows with its temperature, the eddy-current
+    // loss is not negative, the core's is no less than its least from there
+    // to the limit (or the one at the core temperature given). Should the
+    // point's arithmetic or the build fault, the candidate ranks by the
+    // model's losses at the core temperature (100 deg C when it is to be the
+    // point's), or the calculation's without a loss model: no less than the
+    // lesser of the two.
+    const bool prune = std::isfinite(loss_to_beat);
+    const double limit = Thermal_limit(Ferrite);
+    const auto least_from = [&](double temperature) {
+      const double resistivity = Copper_resistivity_at(temperature);
+      double least = 0;
+      for (int k = 0; k <= Output_count; ++k) {
+        const TWinding_outcome& w = outcome.Winding(k);
+        if (w.Present && w.Resistance > 0 && w.Wire_length > 0 && w.Layer_count > 0)
+          least += w.Copper_loss * (resistivity / Classic_resistivity(w));
+      }
+      if (!untempered) return least + outcome.Value(TScalar::Core_loss);
+      const double factor = Given.Core_temperature
+                                ? Least_temperature_factor
+                                : Least_factor_between(*Ferrite.Loss, temperature, limit);
+      return least + *untempered * factor * 1e3 * (effective.Volume * 1e-9);
+    };
+    double faulted = NAN;
+    if (prune) {
+      double core_temperature = Default_core_temperature;
+      if (Given.Core_temperature) core_temperature = *Given.Core_temperature;
+      faulted =
+          outcome.Value(TScalar::Total_copper_loss) + outcome.Value(TScalar::Total_eddy_loss) +
+          (untempered
+               ? Model_core_loss_at(*Ferrite.Loss, *untempered, core_temperature, effective.Volume)
+               : outcome.Value(TScalar::Core_loss));
+    }
+    const auto beaten = [&](double least) {
+      return std::min(least, faulted) * (1 - 1e-6) > loss_to_beat;
+    };
+    // The point lies no lower than the ambient temperature.
+    double least = prune ? least_from(Given.Ambient) : 0;
+    if (prune && beaten(least)) {
+      figures.Beaten = true;
+      return figures;
+    }
     Build_picture_of(design, outcome, picture);
     if (!picture.Windings.empty()) {
       const TWindow_use window = Window_use_of(picture, outcome);
       figures.Cooling_surface = Cooling_surface(design, window.Build_depth);
       const TWinding_heat_basis heat = Winding_heat_basis(outcome, picture);
-      if (std::isfinite(loss_to_beat)) {
-        // The copper's loss grows with its temperature, which is never below
-        // the ambient; the eddy-current loss is not negative.
-        const double resistivity = Copper_resistivity_at(Given.Ambient);
-        double least = 0;
-        for (int k = 0; k < heat.Count; ++k) {
-          const TWinding_heat_basis::TWinding& w = heat.Windings[static_cast<std::size_t>(k)];
-          least += w.Copper_loss * (resistivity / w.Classic_resistivity);
+      if (prune) {
+        // Its loss being no less than the least, the point lies no lower
+        // than the least loss would heat the transformer to (less the
+        // tolerance of the point).
+        for (int refinement = 0; refinement < 2; ++refinement) {
+          const double from = std::min(
+              Given.Ambient + Temperature_rise(least, figures.Cooling_surface) - Thermal_tolerance,
+              limit);
+          if (!(from > Given.Ambient)) break;
+          least = std::max(least, least_from(from));
         }
-        if (!untempered) least += outcome.Value(TScalar::Core_loss);
-        else least += *untempered * Least_temperature_factor * 1e3 * (effective.Volume * 1e-9);
-        if (least * (1 - 1e-6) > loss_to_beat) {
+        if (beaten(least)) {
           figures.Beaten = true;
           return figures;
         }

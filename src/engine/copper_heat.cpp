@@ -12,6 +12,11 @@ double Copper_resistivity_at(double temperature) {
   return Copper_resistivity_20 * (1 + Copper_temperature_coefficient * (temperature - 20));
 }
 
+double Classic_resistivity(const TWinding_outcome& w) {
+  const double copper_area = w.Copper_area / w.Turns * 1e-6;  // m², the strands of one turn
+  return w.Resistance * copper_area / w.Wire_length;
+}
+
 TWinding_heat_basis Winding_heat_basis(const TOutcome& outcome, const TBuild_picture& picture) {
   TWinding_heat_basis basis;
   const double skin_depth =
@@ -25,10 +30,7 @@ TWinding_heat_basis Winding_heat_basis(const TOutcome& outcome, const TBuild_pic
     b.Winding = drawn.Winding;
     b.Resistance = w.Resistance;
     b.Copper_loss = w.Copper_loss;
-    // The calculation's resistivity from its own resistance of the winding:
-    // R = ρ·ℓ / (n·π·d²/4), ℓ in m, d in mm.
-    const double copper_area = w.Copper_area / w.Turns * 1e-6;  // m², the strands of one turn
-    b.Classic_resistivity = w.Resistance * copper_area / w.Wire_length;
+    b.Classic_resistivity = Classic_resistivity(w);
     const float copper_factor =
         Layer_copper_factor(w.Layers, w.Bundle_diameter, outcome.Layers_of(drawn.Winding).back(),
                             drawn.Layer_length.back());

@@ -26,6 +26,10 @@ constexpr double Copper_temperature_coefficient = 0.00393;  // 1/K at 20 °C
 // ρ of copper at the temperature (°C), Ω·m.
 double Copper_resistivity_at(double temperature);
 
+// The calculation's resistivity of a laid winding (Ω·m), from its own
+// resistance: R = ρ·ℓ / (n·π·d²/4), ℓ in m, d in mm.
+double Classic_resistivity(const TWinding_outcome& winding);
+
 struct TWinding_heat {
   double Copper_loss = 0;                             // W, all windings
   double Eddy_loss = 0;                               // W, all windings

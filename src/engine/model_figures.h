@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 namespace korvellan {
 
@@ -34,5 +35,12 @@ enum TModel_figure {
 
 // NaN where not known.
 using TModel_figure_values = std::array<float, Model_figure_count>;
+
+// Every figure not known.
+constexpr TModel_figure_values Unknown_model_figures() {
+  TModel_figure_values values{};
+  values.fill(NAN);
+  return values;
+}
 
 }  // namespace korvellan

@@ -136,22 +136,10 @@ bool Assess_candidate(const TSearch_context& context, const TDesign& design,
   const TThermal_figures figures =
       context.Assessor->Figures(design, outcome, context.Effective[core], picture, loss_to_beat);
   if (figures.Beaten) return false;
-  const TModel_figure_values model = Model_figures_of(figures, NAN);
   candidate.Model_loss = context.Assessor->Has_loss_model();
-  candidate.Model_core_loss = model[Model_figure_core_loss];
-  candidate.Model_total_loss = model[Model_figure_total_loss];
-  candidate.Model_efficiency = model[Model_figure_efficiency];
-  candidate.Peak_induction = model[Model_figure_peak_induction];
-  candidate.Saturation_margin = model[Model_figure_saturation_margin];
-  candidate.Core_temperature = model[Model_figure_core_temperature];
   candidate.Thermal = figures.Thermal;
   candidate.Runaway = figures.Runaway;
-  candidate.Temperature_rise = model[Model_figure_temperature_rise];
-  candidate.Hot_core_loss = model[Model_figure_hot_core_loss];
-  candidate.Hot_copper_loss = model[Model_figure_hot_copper_loss];
-  candidate.Hot_eddy_loss = model[Model_figure_hot_eddy_loss];
-  candidate.Hot_total_loss = model[Model_figure_hot_total_loss];
-  candidate.Hot_efficiency = model[Model_figure_hot_efficiency];
+  candidate.Model = Model_figures_of(figures, NAN);
   return true;
 }
 
@@ -191,7 +179,7 @@ void Add_leakage(const TSearch_settings& settings, std::vector<TCandidate>& best
     const TDesign design = Design_of_candidate(settings, candidate);
     Calculate(design, outcome);
     if (outcome.Reached >= TStage::Checks)
-      candidate.Leakage_inductance = static_cast<float>(
+      candidate.Model[Model_figure_leakage_inductance] = static_cast<float>(
           Leakage_to_output1(design, Build_picture_of(design, outcome), outcome));
   }
 }
@@ -274,24 +262,6 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
   return result;
 }
 
-TModel_figure_values Model_figures_of(const TCandidate& c) {
-  TModel_figure_values values;
-  values[Model_figure_core_loss] = c.Model_core_loss;
-  values[Model_figure_total_loss] = c.Model_total_loss;
-  values[Model_figure_efficiency] = c.Model_efficiency;
-  values[Model_figure_peak_induction] = c.Peak_induction;
-  values[Model_figure_saturation_margin] = c.Saturation_margin;
-  values[Model_figure_core_temperature] = c.Core_temperature;
-  values[Model_figure_temperature_rise] = c.Temperature_rise;
-  values[Model_figure_hot_core_loss] = c.Hot_core_loss;
-  values[Model_figure_hot_copper_loss] = c.Hot_copper_loss;
-  values[Model_figure_hot_eddy_loss] = c.Hot_eddy_loss;
-  values[Model_figure_hot_total_loss] = c.Hot_total_loss;
-  values[Model_figure_hot_efficiency] = c.Hot_efficiency;
-  values[Model_figure_leakage_inductance] = c.Leakage_inductance;
-  return values;
-}
-
 void Write_search_csv(std::ostream& out, const TSearch_settings& settings,
                       const std::vector<TCandidate>& candidates) {
   std::vector<std::string> row{"place", "core", "shape", "converter", "frequency_khz", "strands"};
@@ -322,7 +292,7 @@ void Write_search_csv(std::ostream& out, const TSearch_settings& settings,
       row.push_back(std::isnan(value) ? std::string() : Float_text(value));
     if (induction) row.push_back(Float_text(c.Induction));
     if (settings.Material)
-      for (const float value : Model_figures_of(c))
+      for (const float value : c.Model)
         row.push_back(std::isnan(value) ? std::string() : Float_text(value));
     Write_csv_row(out, row);
   }

@@ -129,10 +129,6 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
 void Write_search_csv(std::ostream& out, const TSearch_settings& settings,
                       const std::vector<TCandidate>& candidates);
 
-// A candidate's figures of the material model, in the order of
-// Model_figure_catalogue.
-TModel_figure_values Model_figures_of(const TCandidate& candidate);
-
 // The candidate as a complete design, ready to load.
 TDesign Design_of_candidate(const TSearch_settings& settings, const TCandidate& candidate);
 

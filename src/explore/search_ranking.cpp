@@ -15,7 +15,8 @@ unsigned Missed_constraints(const TCandidate& c, const TSearch_constraints& limi
     missed |= 1u << Constraint_core_mass;
   if (limits.Output_tolerance && !(c.Output_deviation <= *limits.Output_tolerance))
     missed |= 1u << Constraint_output_voltage;
-  if (limits.Saturation_margin_min && !(c.Saturation_margin >= *limits.Saturation_margin_min))
+  if (limits.Saturation_margin_min &&
+      !(c.Model[Model_figure_saturation_margin] >= *limits.Saturation_margin_min))
     missed |= 1u << Constraint_saturation_margin;
   if (limits.Temperature_rise_max && !(Ranked_temperature_rise(c) <= *limits.Temperature_rise_max))
     missed |= 1u << Constraint_temperature_rise;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/design_record.h"
+#include "engine/model_figures.h"
 
 namespace korvellan {
 
@@ -31,47 +32,36 @@ struct TCandidate {
   float Primary_current = 0;   // A, amplitude of the full primary current
   float Induction = 0;         // T, the effective induction input
 
-  // With a named material (design_search.h): the figures of its model.
-  // Model_loss: the material has a loss model, and the efficiency and total
-  // loss that rank and constrain the candidate are the model's.
+  // With a named material (design_search.h): the figures of its assessment
+  // (NaN where not known): those of its model at the core temperature, and,
+  // once the build is known, those of the thermal point; the leakage
+  // inductance of the best candidates only. Model_loss: the material has a
+  // loss model, and the efficiency and total loss that rank and constrain the
+  // candidate are the model's. Thermal: the thermal point was computed;
+  // Runaway: no fixed point, the temperature rise and the losses at it not
+  // known.
   bool Model_loss = false;
-  float Model_core_loss = NAN;    // W
-  float Model_total_loss = NAN;   // W
-  float Model_efficiency = NAN;   // %
-  float Peak_induction = NAN;     // T, at the highest supply voltage
-  float Saturation_margin = NAN;  // %
-  float Core_temperature = NAN;   // deg C, the assessment's (given, or the thermal point's)
-
-  // With a material, once the build is known: the thermal point
-  // (assessment.h). Thermal: it was computed; Runaway: no fixed point, the
-  // temperature rise and the losses at it not known.
   bool Thermal = false;
   bool Runaway = false;
-  float Temperature_rise = NAN;    // K
-  float Hot_core_loss = NAN;       // W, at the thermal point
-  float Hot_copper_loss = NAN;     // W
-  float Hot_eddy_loss = NAN;       // W
-  float Hot_total_loss = NAN;      // W
-  float Hot_efficiency = NAN;      // %, with those losses
-  float Core_volume = NAN;         // cm³: Ve with a material, else the calculation's
-  float Model_core_mass = NAN;     // g, Ve × the material's density where it is known
-  float Leakage_inductance = NAN;  // µH, primary to output 1: of the best candidates only
+  TModel_figure_values Model = Unknown_model_figures();
+  float Core_volume = NAN;      // cm³: Ve with a material, else the calculation's
+  float Model_core_mass = NAN;  // g, Ve × the material's density where it is known
 };
 
 // The figures a candidate is ranked and constrained by: with a material,
 // those at its thermal point (a thermal runaway the worst of all), else the
 // model's where the material has a loss model, else the calculation's.
 inline float Ranked_efficiency(const TCandidate& c) {
-  if (c.Thermal) return c.Runaway ? -INFINITY : c.Hot_efficiency;
-  return c.Model_loss ? c.Model_efficiency : c.Efficiency;
+  if (c.Thermal) return c.Runaway ? -INFINITY : c.Model[Model_figure_hot_efficiency];
+  return c.Model_loss ? c.Model[Model_figure_efficiency] : c.Efficiency;
 }
 inline float Ranked_total_loss(const TCandidate& c) {
-  if (c.Thermal) return c.Runaway ? INFINITY : c.Hot_total_loss;
-  return c.Model_loss ? c.Model_total_loss : c.Total_loss;
+  if (c.Thermal) return c.Runaway ? INFINITY : c.Model[Model_figure_hot_total_loss];
+  return c.Model_loss ? c.Model[Model_figure_total_loss] : c.Total_loss;
 }
 // Not known (NaN) without a material or before the build.
 inline float Ranked_temperature_rise(const TCandidate& c) {
-  return c.Runaway ? INFINITY : c.Temperature_rise;
+  return c.Runaway ? INFINITY : c.Model[Model_figure_temperature_rise];
 }
 // With a material of known density, Ve times it; else the calculation's.
 inline float Ranked_core_mass(const TCandidate& c) {

@@ -528,15 +528,23 @@ void TSearch_dialog::Fill_table() {
     Table->setItem(row, Column_fill, number(rounded(c.Window_fill, 3)));
     Table->setItem(row, Column_deviation, number(rounded(c.Output_deviation, 2)));
     Table->setItem(row, Column_induction, number(c.Induction));
-    Table->setItem(row, Column_model_efficiency, number(rounded(c.Model_efficiency, 2)));
-    Table->setItem(row, Column_model_total_loss, number(rounded(c.Model_total_loss, 3)));
-    Table->setItem(row, Column_model_core_loss, number(rounded(c.Model_core_loss, 3)));
-    Table->setItem(row, Column_peak_induction, number(rounded(c.Peak_induction, 4)));
-    Table->setItem(row, Column_saturation_margin, number(rounded(c.Saturation_margin, 1)));
-    Table->setItem(row, Column_rise, number(rounded(c.Temperature_rise, 1)));
-    Table->setItem(row, Column_hot_total_loss, number(rounded(c.Hot_total_loss, 3)));
-    Table->setItem(row, Column_hot_efficiency, number(rounded(c.Hot_efficiency, 2)));
-    Table->setItem(row, Column_leakage, number(rounded(c.Leakage_inductance, 3)));
+    Table->setItem(row, Column_model_efficiency,
+                   number(rounded(c.Model[Model_figure_efficiency], 2)));
+    Table->setItem(row, Column_model_total_loss,
+                   number(rounded(c.Model[Model_figure_total_loss], 3)));
+    Table->setItem(row, Column_model_core_loss,
+                   number(rounded(c.Model[Model_figure_core_loss], 3)));
+    Table->setItem(row, Column_peak_induction,
+                   number(rounded(c.Model[Model_figure_peak_induction], 4)));
+    Table->setItem(row, Column_saturation_margin,
+                   number(rounded(c.Model[Model_figure_saturation_margin], 1)));
+    Table->setItem(row, Column_rise, number(rounded(c.Model[Model_figure_temperature_rise], 1)));
+    Table->setItem(row, Column_hot_total_loss,
+                   number(rounded(c.Model[Model_figure_hot_total_loss], 3)));
+    Table->setItem(row, Column_hot_efficiency,
+                   number(rounded(c.Model[Model_figure_hot_efficiency], 2)));
+    Table->setItem(row, Column_leakage,
+                   number(rounded(c.Model[Model_figure_leakage_inductance], 3)));
   }
   // The induction when it was varied or assessed, the model's figures with
   // a material.

@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "classic/calculate.h"
 #include "engine/arithmetic.h"
 #include "engine/calculation.h"
+#include "engine/primary_current.h"
 #include "classic/main_form.h"
 #include "example_designs.h"
 #include "recording_messenger.h"
@@ -207,6 +211,79 @@ TEST_F(Draft, StrandGuardCatchesAnInvalidDiameter) {
   EXPECT_EQ(Messenger.Messages,
             std::vector<std::string>{"При черновом расчёте диаметров проводов в жилах всех обмоток "
                                      "трансформатора произошла внутренняя ошибка программы."});
+}
+
+// The sweep that skips the runs of steps which cannot hold the maximum gives
+// every figure of the sweep computed step by step, to the bit, and the same
+// fault flags: ranges within one binary order of magnitude and across
+// several, the maximum at either end or (nearly flat) anywhere, an incoming
+// maximum above every step, and ranges the bound does not take (below 1 V,
+// components not positive, a zero or fractional range, a fault).
+TEST(Primary_sweep, SkippingRunsGivesTheStepwiseSweep) {
+  struct TCase {
+    TConverter_type Converter;
+    float Frequency_kHz, Inductance_mH, Input_power, Voltage_min, Voltage_max, Incoming_max;
+  };
+  const TCase cases[] = {
+      {Half_bridge, 100, 3.2f, 212.3f, 123.1f, 185.1f, 0},
+      {Full_bridge, 100, 3.2f, 212.3f, 246.2f, 370.2f, 0},
+      {Centre_tapped, 20, 0.05f, 40.7f, 0.7f, 1300.3f, 0},
+      {Half_bridge, 400, 0.002f, 5000, 1.5f, 9000.25f, 0},
+      {Full_bridge, 50, 100, 1e4f, 3.3f, 4096.5f, 0},
+      {Full_bridge, 400, 0.001f, 10, 1.5f, 9000.25f, 0},
+      // Nearly the same current at both ends, the range over twelve orders.
+      {Half_bridge, 100, 0.3379f, 100, 3.3f, 4096.5f, 0},
+      {Half_bridge, 100, 0.3381f, 100, 3.3f, 4096.5f, 0},
+      {Half_bridge, 1, 1e-6f, 1e-3f, 250, 251.5f, 0},
+      {Half_bridge, 100, 3.2f, 212.3f, 123.1f, 185.1f, 1e6f},
+      {Half_bridge, 100, 3.2f, 212.3f, 123.1f, 185.1f, NAN},
+      {Half_bridge, 100, 3.2f, -212.3f, 123.1f, 185.1f, 0},
+      {Half_bridge, 100, 3.2f, 212.3f, -20, 20, 0},
+      {Half_bridge, 100, 3.2f, 212.3f, 123.1f, 123.6f, 0},
+      {Half_bridge, 100, 3.2f, 212.3f, 123.1f, 123.1f, 0},
+      {Half_bridge, 100, 3.2f, 212.3f, 185.1f, 123.1f, 0},
+      {Half_bridge, 100, 0, 212.3f, 123.1f, 185.1f, 0},
+      {Half_bridge, 1e-30f, 1e-30f, 3e38f, 2, 40, 0},
+      {Half_bridge, 100, 3.2f, 212.3f, 4194000, 4194400, 0},
+  };
+  // The total current is a/U + U/b: nearly flat where a/U and U/b are near
+  // each other, when the minimum lies inside the range.
+  std::vector<TCase> all(std::begin(cases), std::end(cases));
+  for (float inductance = 0.01f; inductance < 50; inductance *= 1.37f)
+    all.push_back({Full_bridge, 100, inductance, 300, 100.3f, 1000.3f, 0});
+  for (const TCase& c : all) {
+    TDesign_input input;
+    input.Converter_type = c.Converter;
+    input.Frequency_kHz = c.Frequency_kHz;
+    const TPrimary_current current(input, c.Inductance_mH, c.Input_power);
+    TConstant_data constant;
+    constant.Primary_voltage_min = c.Voltage_min;
+    constant.Primary_voltage_max = c.Voltage_max;
+    TPrimary_sweep stepwise{1, 2, 3, c.Incoming_max, 0, 0}, skipping = stepwise;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const bool stepwise_within = Sweep_primary_current_stepwise(current, constant, stepwise);
+    const int stepwise_faults = std::fetestexcept(Fault_flags);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const bool skipping_within = Sweep_primary_current(current, constant, skipping);
+    const int skipping_faults = std::fetestexcept(Fault_flags);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const std::string name = std::to_string(c.Inductance_mH) + " mH, " +
+                             std::to_string(c.Voltage_min) + " ... " +
+                             std::to_string(c.Voltage_max) + " V";
+    EXPECT_EQ(skipping_within, stepwise_within) << name;
+    EXPECT_EQ(skipping_faults, stepwise_faults) << name;
+    const auto bits = [](float value) {
+      std::uint32_t b = 0;
+      std::memcpy(&b, &value, sizeof b);
+      return b;
+    };
+    EXPECT_EQ(bits(skipping.Current_rect), bits(stepwise.Current_rect)) << name;
+    EXPECT_EQ(bits(skipping.Current_magn), bits(stepwise.Current_magn)) << name;
+    EXPECT_EQ(bits(skipping.Current_total), bits(stepwise.Current_total)) << name;
+    EXPECT_EQ(bits(skipping.Current_max), bits(stepwise.Current_max)) << name;
+    EXPECT_EQ(bits(skipping.Voltage), bits(stepwise.Voltage)) << name;
+    EXPECT_EQ(skipping.Counter, stepwise.Counter) << name;
+  }
 }
 
 }  // namespace

@@ -142,10 +142,16 @@ TEST(Explore_material, CandidateFiguresEqualTheSingleDesignAssessment) {
       const TAssessment single = Assess(design, Calculate(design), N87(), temperature,
                                         core ? core->Datasheet : std::nullopt);
       ASSERT_TRUE(single.Core_loss && single.Efficiency);
-      EXPECT_EQ(candidate.Peak_induction, static_cast<float>(single.Peak_induction)) << index;
-      EXPECT_EQ(candidate.Saturation_margin, static_cast<float>(single.Saturation_margin)) << index;
-      EXPECT_EQ(candidate.Model_core_loss, static_cast<float>(*single.Core_loss)) << index;
-      EXPECT_EQ(candidate.Model_efficiency, static_cast<float>(*single.Efficiency)) << index;
+      EXPECT_EQ(candidate.Model[Model_figure_peak_induction],
+                static_cast<float>(single.Peak_induction))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_saturation_margin],
+                static_cast<float>(single.Saturation_margin))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_core_loss], static_cast<float>(*single.Core_loss))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_efficiency], static_cast<float>(*single.Efficiency))
+          << index;
       EXPECT_TRUE(candidate.Model_loss);
       EXPECT_EQ(candidate.Induction, design[Edit_effective_induction]);
       ++compared;
@@ -169,9 +175,9 @@ TEST(Explore_material, InductionAxisAndSaturationMarginConstraint) {
   const TSearch_result all = Run_search(settings, all_progress, 1);
   std::size_t below = 0;
   for (const TCandidate& c : all.Best) {
-    EXPECT_NEAR(c.Saturation_margin, 100 - c.Peak_induction / Saturation_at(N87(), 100) * 100,
-                1e-3);
-    below += c.Saturation_margin < 40 ? 1 : 0;
+    EXPECT_NEAR(c.Model[Model_figure_saturation_margin],
+                100 - c.Model[Model_figure_peak_induction] / Saturation_at(N87(), 100) * 100, 1e-3);
+    below += c.Model[Model_figure_saturation_margin] < 40 ? 1 : 0;
     EXPECT_EQ(Design_of_candidate(settings, c)[Edit_effective_induction], c.Induction);
   }
   ASSERT_GT(below, 0u);
@@ -182,7 +188,7 @@ TEST(Explore_material, InductionAxisAndSaturationMarginConstraint) {
   const TSearch_result kept = Run_search(settings, progress, 1);
   EXPECT_EQ(kept.Missed[Constraint_saturation_margin], below);
   EXPECT_EQ(kept.Best.size(), all.Best.size() - below);
-  for (const TCandidate& c : kept.Best) EXPECT_GE(c.Saturation_margin, 40);
+  for (const TCandidate& c : kept.Best) EXPECT_GE(c.Model[Model_figure_saturation_margin], 40);
 
   // Without a material no candidate has a margin: the constraint drops all.
   settings.Material.reset();
@@ -222,24 +228,40 @@ TEST(Explore_material, ThermalCandidateFiguresEqualTheSingleDesignAssessment) {
       ASSERT_TRUE(single.Thermal && single.Core_loss && single.Efficiency) << index;
       EXPECT_TRUE(candidate.Thermal);
       EXPECT_EQ(candidate.Runaway, single.Thermal->Runaway) << index;
-      EXPECT_EQ(candidate.Core_temperature, static_cast<float>(single.Core_temperature)) << index;
-      EXPECT_EQ(candidate.Peak_induction, static_cast<float>(single.Peak_induction)) << index;
-      EXPECT_EQ(candidate.Saturation_margin, static_cast<float>(single.Saturation_margin)) << index;
-      EXPECT_EQ(candidate.Model_core_loss, static_cast<float>(*single.Core_loss)) << index;
-      EXPECT_EQ(candidate.Model_efficiency, static_cast<float>(*single.Efficiency)) << index;
+      EXPECT_EQ(candidate.Model[Model_figure_core_temperature],
+                static_cast<float>(single.Core_temperature))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_peak_induction],
+                static_cast<float>(single.Peak_induction))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_saturation_margin],
+                static_cast<float>(single.Saturation_margin))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_core_loss], static_cast<float>(*single.Core_loss))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_efficiency], static_cast<float>(*single.Efficiency))
+          << index;
       if (single.Thermal->Runaway) {
         ++runaways;
-        EXPECT_TRUE(std::isnan(candidate.Temperature_rise));
+        EXPECT_TRUE(std::isnan(candidate.Model[Model_figure_temperature_rise]));
         EXPECT_EQ(Ranked_temperature_rise(candidate), INFINITY);
         continue;
       }
       const TThermal_point& point = *single.Thermal;
-      EXPECT_EQ(candidate.Temperature_rise, static_cast<float>(point.Rise)) << index;
-      EXPECT_EQ(candidate.Hot_core_loss, static_cast<float>(point.Losses.Core)) << index;
-      EXPECT_EQ(candidate.Hot_copper_loss, static_cast<float>(point.Losses.Copper)) << index;
-      EXPECT_EQ(candidate.Hot_eddy_loss, static_cast<float>(point.Losses.Eddy)) << index;
-      EXPECT_EQ(candidate.Hot_total_loss, static_cast<float>(point.Losses.Total())) << index;
-      EXPECT_EQ(candidate.Hot_efficiency, static_cast<float>(*single.Efficiency_at_temperature))
+      EXPECT_EQ(candidate.Model[Model_figure_temperature_rise], static_cast<float>(point.Rise))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_hot_core_loss], static_cast<float>(point.Losses.Core))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_hot_copper_loss],
+                static_cast<float>(point.Losses.Copper))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_hot_eddy_loss], static_cast<float>(point.Losses.Eddy))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_hot_total_loss],
+                static_cast<float>(point.Losses.Total()))
+          << index;
+      EXPECT_EQ(candidate.Model[Model_figure_hot_efficiency],
+                static_cast<float>(*single.Efficiency_at_temperature))
           << index;
       EXPECT_TRUE(single.Core_temperature_computed);
       ++compared;
@@ -271,7 +293,7 @@ TEST(Explore_material, ThermalSearchOfTheMidExampleKeepsInsideTheFrequencyRange)
     for (const TCandidate& c : result.Best) {
       EXPECT_GT(c.Frequency_kHz, 20.0f) << Objective_name(objective);
       EXPECT_LT(c.Frequency_kHz, 400.0f) << Objective_name(objective);
-      EXPECT_LE(c.Temperature_rise, 40.0f);
+      EXPECT_LE(c.Model[Model_figure_temperature_rise], 40.0f);
       EXPECT_FALSE(c.Runaway);
     }
     for (std::size_t i = 1; i < result.Best.size(); ++i)
@@ -302,7 +324,7 @@ TEST(Explore_material, TemperatureRiseLimitCountsWhatItDrops) {
   EXPECT_EQ(kept.Missed[Constraint_temperature_rise], over);
   EXPECT_EQ(kept.Missed[Constraint_window_fill], all.Missed[Constraint_window_fill]);
   EXPECT_EQ(kept.Met, all.Met - over);
-  for (const TCandidate& c : kept.Best) EXPECT_LE(c.Temperature_rise, 30.0f);
+  for (const TCandidate& c : kept.Best) EXPECT_LE(c.Model[Model_figure_temperature_rise], 30.0f);
 }
 
 // Once its list is full a search skips the thermal point of a candidate
@@ -341,7 +363,9 @@ TEST(Explore_material, SkippingHopelessThermalPointsKeepsTheSameBest) {
           ASSERT_EQ(skipping.Best.size(), every.Best.size());
           for (std::size_t i = 0; i < every.Best.size(); ++i) {
             EXPECT_EQ(skipping.Best[i].Index, every.Best[i].Index) << i;
-            EXPECT_EQ(skipping.Best[i].Hot_total_loss, every.Best[i].Hot_total_loss) << i;
+            EXPECT_EQ(skipping.Best[i].Model[Model_figure_hot_total_loss],
+                      every.Best[i].Model[Model_figure_hot_total_loss])
+                << i;
           }
         }
 }

@@ -111,9 +111,9 @@ TEST(Search_ranking, EachObjectiveRanksByItsFigure) {
                            float volume, float mass) {
     TCandidate c = Candidate(index, 90, 99, 999);  // the calculation's figures: not ranked by
     c.Thermal = true;
-    c.Temperature_rise = rise;
-    c.Hot_total_loss = hot_loss;
-    c.Hot_efficiency = hot_efficiency;
+    c.Model[Model_figure_temperature_rise] = rise;
+    c.Model[Model_figure_hot_total_loss] = hot_loss;
+    c.Model[Model_figure_hot_efficiency] = hot_efficiency;
     c.Core_volume = volume;
     c.Model_core_mass = mass;
     return c;

@@ -289,7 +289,7 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     QVERIFY(found.Missed[Constraint_saturation_margin] > 0);
     for (std::size_t i = 0; i < found.Best.size(); ++i) {
       QVERIFY(found.Best[i].Model_loss);
-      QVERIFY(found.Best[i].Saturation_margin >= 40);
+      QVERIFY(found.Best[i].Model[Model_figure_saturation_margin] >= 40);
       // By the efficiency where the transformer settles.
       if (i > 0) QVERIFY(Ranked_efficiency(found.Best[i - 1]) >= Ranked_efficiency(found.Best[i]));
     }
@@ -297,10 +297,16 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     // The model's columns are shown with a material, hidden without.
     const int columns = dialog.Table->columnCount();
     QVERIFY(!dialog.Table->isColumnHidden(columns - 1));
-    QCOMPARE(dialog.Table->item(0, columns - 5)->data(Qt::DisplayRole).toDouble(),
-             std::round(static_cast<double>(found.Best.front().Saturation_margin) * 10) / 10);
-    QCOMPARE(dialog.Table->item(0, columns - 4)->data(Qt::DisplayRole).toDouble(),
-             std::round(static_cast<double>(found.Best.front().Temperature_rise) * 10) / 10);
+    QCOMPARE(
+        dialog.Table->item(0, columns - 5)->data(Qt::DisplayRole).toDouble(),
+        std::round(static_cast<double>(found.Best.front().Model[Model_figure_saturation_margin]) *
+                   10) /
+            10);
+    QCOMPARE(
+        dialog.Table->item(0, columns - 4)->data(Qt::DisplayRole).toDouble(),
+        std::round(static_cast<double>(found.Best.front().Model[Model_figure_temperature_rise]) *
+                   10) /
+            10);
     // Why the others were dropped, a count per constraint.
     QVERIFY(dialog.Dropped_label->text().contains(
         QLocale().toString(static_cast<qulonglong>(found.Missed[Constraint_saturation_margin])) +
@@ -321,8 +327,10 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     QVERIFY(!coolest.Best.empty());
     QVERIFY(coolest.Missed[Constraint_temperature_rise] > 0);
     for (std::size_t i = 0; i < coolest.Best.size(); ++i) {
-      QVERIFY(coolest.Best[i].Temperature_rise <= 30);
-      if (i > 0) QVERIFY(coolest.Best[i - 1].Temperature_rise <= coolest.Best[i].Temperature_rise);
+      QVERIFY(coolest.Best[i].Model[Model_figure_temperature_rise] <= 30);
+      if (i > 0)
+        QVERIFY(coolest.Best[i - 1].Model[Model_figure_temperature_rise] <=
+                coolest.Best[i].Model[Model_figure_temperature_rise]);
     }
     QVERIFY(dialog.Dropped_label->text().contains(
         QLocale().toString(static_cast<qulonglong>(coolest.Missed[Constraint_temperature_rise])) +
