@@ -220,16 +220,18 @@ TCli_options Parse_options(int argc, char** argv) {
     throw TUsage_error{"--report - and --json both write to standard output"};
   if (options.Core_temperature && !options.Material && !options.Design_file)
     throw TUsage_error{"--core-temperature needs --material"};
-  if (const auto option = options.Thermal.Assessment_option(); option && !options.Material)
+  if (const auto option = options.Thermal.Assessment_option();
+      option && !options.Material && !options.Design_file)
     throw TUsage_error{*option + " needs --material"};
   if (const auto option = options.Thermal.Assessment_option();
       option && options.Explore.Active() &&
       (options.Thermal.Max_rise || options.Thermal.Permittivity))
     throw TUsage_error{std::string(options.Thermal.Max_rise ? "--max-rise" : "--permittivity") +
                        " assesses one calculation, not a sweep or a search"};
-  if (options.Explore.Constraints.Temperature_rise_max && !options.Material)
+  if (options.Explore.Constraints.Temperature_rise_max && !options.Material && !options.Design_file)
     throw TUsage_error{"--max-temperature-rise needs --material"};
-  if (options.Explore.Constraints.Saturation_margin_min && !options.Material)
+  if (options.Explore.Constraints.Saturation_margin_min && !options.Material &&
+      !options.Design_file)
     throw TUsage_error{"--min-saturation-margin needs --material"};
   try {
     Check_explore_options(options.Explore, options.Json, options.Report.has_value());
