@@ -232,7 +232,8 @@ void TCalculation_of_the_transformer::Plot_sweep() {
   if (!design) return;
   // Not modal: the window goes on working while the dialog is open.
   auto* dialog =
-      new TSweep_dialog(*design, Separator, this, Materials_for_explore(), Catalogue_for_explore());
+      new TSweep_dialog(*design, Separator, this, Materials_for_explore(), Catalogue_for_explore(),
+                        Explore_conditions_of(Form_model.Inputs(), Separator));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
 }
@@ -271,7 +272,8 @@ void TCalculation_of_the_transformer::Search_designs() {
   const std::optional<TDesign> design = Design_for_exploring();
   if (!design) return;
   auto* dialog =
-      new TSearch_dialog(*design, Catalogue_for_search(), Separator, this, Materials_for_explore());
+      new TSearch_dialog(*design, Catalogue_for_search(), Separator, this, Materials_for_explore(),
+                         Explore_conditions_of(Form_model.Inputs(), Separator));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &TSearch_dialog::Candidate_chosen, this,
           &TCalculation_of_the_transformer::Load_candidate);

@@ -215,7 +215,8 @@ TCli_options Parse_options(int argc, char** argv) {
     throw TUsage_error{
         std::string(Assessment_input_entry(TAssessment_input::Core_temperature).Option) +
         " needs " + material_option};
-  if (const auto option = options.Thermal.Assessment_option(); option && !options.Material)
+  if (const auto option = options.Thermal.Assessment_option();
+      option && !options.Material && !options.Design_file)
     throw TUsage_error{*option + " needs " + material_option};
   if (const auto option = options.Thermal.Assessment_option();
       option && options.Explore.Active() &&
@@ -225,9 +226,10 @@ TCli_options Parse_options(int argc, char** argv) {
                                                               : TAssessment_input::Permittivity)
                                        .Option) +
                        " assesses one calculation, not a sweep or a search"};
-  if (options.Explore.Constraints.Temperature_rise_max && !options.Material)
+  if (options.Explore.Constraints.Temperature_rise_max && !options.Material && !options.Design_file)
     throw TUsage_error{"--max-temperature-rise needs " + material_option};
-  if (options.Explore.Constraints.Saturation_margin_min && !options.Material)
+  if (options.Explore.Constraints.Saturation_margin_min && !options.Material &&
+      !options.Design_file)
     throw TUsage_error{"--min-saturation-margin needs " + material_option};
   try {
     Check_explore_options(options.Explore, options.Json, options.Report.has_value());

@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "catalogue/core_catalogue.h"
+#include "classic/form_assessment.h"
 #include "files/safe_write.h"
 #include "explore/design_search.h"
 #include "files/quoted_text.h"
@@ -67,11 +68,13 @@ const std::string_view Explore_help =
     "what was computed is written, stderr says it was stopped, and the exit status\n"
     "is 128 + the signal's number (130, 143); a second signal ends it at once.\n"
     "\n"
-    "With --material NAME every point and candidate is also assessed as a single\n"
-    "design is, with the data sheet's Ae, le, Ve of a catalogue core or IEC\n"
-    "60205's: the core at --core-temperature T, or else at the temperature the\n"
-    "transformer settles at in the air of --ambient T (default 40 deg C), the\n"
-    "windings' copper at that temperature. A sweep adds the columns\n"
+    "With --material NAME (or the material= of a --design file) every point and\n"
+    "candidate is also assessed as a single design is, with the data sheet's Ae,\n"
+    "le, Ve of a catalogue core or IEC 60205's: the core at --core-temperature T\n"
+    "(or the design file's core_temperature=), or else at the temperature the\n"
+    "transformer settles at in the air of --ambient T (or the design file's\n"
+    "ambient=; 40 deg C when neither gives it), the windings' copper at that\n"
+    "temperature. A sweep adds the columns\n"
     "model_core_loss, model_total_loss (W), model_efficiency (%), peak_induction\n"
     "(T, at the highest supply voltage), saturation_margin (%), core_temperature\n"
     "(deg C), temperature_rise (K), core_loss_at_temperature,\n"
@@ -82,7 +85,8 @@ const std::string_view Explore_help =
     "constrains by the losses and the efficiency at the settled temperature (a\n"
     "thermal runaway last), with --min-saturation-margin PCT keeps only\n"
     "candidates whose peak induction stays PCT % below the saturation induction,\n"
-    "and with --max-temperature-rise K only those at most K warmer than the air.\n"
+    "and with --max-temperature-rise K only those at most K warmer than the air\n"
+    "(a design file's max_rise= is the single calculation's warning, no limit).\n"
     "It assesses only the candidates within the window fill, the core mass and\n"
     "the output voltages, so the counts of the efficiency, saturation and\n"
     "temperature constraints are of those. --objective temperature-rise ranks by\n"
@@ -215,6 +219,35 @@ bool Parse_explore_option(std::string_view option, const std::function<std::stri
     throw TExplore_usage_error(std::string(option) + ": " + error.what());
   }
   return true;
+}
+
+std::vector<TAssessment_message> Take_design_conditions(
+    TExplore_options& options, const TDesign_inputs& inputs,
+    const std::vector<TFerrite_material>& library, char decimal_separator) {
+  options.Material = nullptr;
+  options.Core_temperature = Default_core_temperature;
+  options.Settled = true;
+  options.Ambient = Default_ambient_temperature;
+  if (inputs.Material.empty()) return {};
+  if (const auto unknown = Unknown_material_message(library, inputs.Material)) return {*unknown};
+  std::vector<TAssessment_message> problems;
+  options.Settled = Core_temperature_computed(inputs.Core_temperature);
+  if (!options.Settled) {
+    if (const auto temperature = Core_temperature_of(inputs.Core_temperature, decimal_separator))
+      options.Core_temperature = *temperature;
+    else
+      problems.push_back({TAssessment_message_id::Bad_core_temperature,
+                          {Core_temperature_min, Core_temperature_max},
+                          inputs.Core_temperature});
+  }
+  // The allowed rise and the permittivity are the single calculation's (a
+  // search limits the rise by --max-temperature-rise alone), but a design
+  // whose texts are no numbers is not assessed, as a single one is not.
+  const TForm_surroundings surroundings = Surroundings_of(inputs, decimal_separator);
+  problems.insert(problems.end(), surroundings.Problems.begin(), surroundings.Problems.end());
+  options.Ambient = surroundings.Conditions.Ambient;
+  if (problems.empty()) options.Material = Find_material(library, inputs.Material);
+  return problems;
 }
 
 void Check_explore_options(const TExplore_options& options, bool json, bool report) {

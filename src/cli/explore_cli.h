@@ -15,6 +15,7 @@
 #include "engine/assessment.h"
 #include "engine/engine.h"
 #include "catalogue/material_library.h"
+#include "classic/main_form.h"
 #include "explore/search_ranking.h"
 #include "files/value_range.h"
 
@@ -38,12 +39,12 @@ struct TExplore_options {
   std::optional<std::string> Catalogue;   // a cores.json other than the installed one
   std::optional<TValue_range> Induction;  // --search-induction, T
 
-  // --material and --core-temperature (read by the design options): the
-  // sweep's and the search's candidates assessed by the material's model.
+  // The design's material, core temperature and air (Take_design_conditions):
+  // the sweep's and the search's candidates assessed by the material's model.
   const TFerrite_material* Material = nullptr;
   double Core_temperature = Default_core_temperature;
-  // Without --core-temperature the core is taken at the temperature it
-  // settles at, in the air of --ambient.
+  // Without a core temperature the core is taken at the temperature it
+  // settles at, in the air of Ambient.
   bool Settled = false;
   double Ambient = Default_ambient_temperature;
 
@@ -57,6 +58,19 @@ extern const std::string_view Explore_help;
 // False when the option is none of theirs. Throws TExplore_usage_error.
 bool Parse_explore_option(std::string_view option, const std::function<std::string()>& value,
                           TExplore_options& options);
+
+// Takes the design's own assessment conditions into the options of a sweep or
+// a search: the material the design names (found in `library`; none: the
+// classic specific loss alone), its core temperature (empty: the temperature
+// the transformer settles at) and the air's temperature. --material,
+// --core-temperature and --ambient are written into the design's texts
+// before, so they win over a design file's; the built-in defaults hold where
+// neither names one. As for a single calculation, a material the library does
+// not hold or a text of the assessment that is no number in its range leaves
+// the candidates unassessed: its message is returned.
+std::vector<TAssessment_message> Take_design_conditions(
+    TExplore_options& options, const TDesign_inputs& inputs,
+    const std::vector<TFerrite_material>& library, char decimal_separator);
 
 // Checks the options together (after the whole command line was read).
 void Check_explore_options(const TExplore_options& options, bool json, bool report);

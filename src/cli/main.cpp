@@ -169,6 +169,12 @@ int Run(const TCli_options& options) {
   Set_thermal_texts(inputs, options.Thermal, decimal_separator);
   if (options.Core_temperature && inputs.Material.empty())
     throw TUsage_error{"--core-temperature needs --material"};
+  if (const auto option = options.Thermal.Assessment_option(); option && inputs.Material.empty())
+    throw TUsage_error{*option + " needs --material"};
+  if (options.Explore.Constraints.Temperature_rise_max && inputs.Material.empty())
+    throw TUsage_error{"--max-temperature-rise needs --material"};
+  if (options.Explore.Constraints.Saturation_margin_min && inputs.Material.empty())
+    throw TUsage_error{"--min-saturation-margin needs --material"};
   std::optional<double> core_temperature = options.Core_temperature;
   if (!material && !inputs.Material.empty() && !options.Explore.Active()) {
     library = Library(Executable_folder());
@@ -192,11 +198,13 @@ int Run(const TCli_options& options) {
     if (!typed.Numbers())
       return Calculate_inputs(inputs, decimal_separator, messenger).Calculated ? Exit_completed
                                                                                : Exit_error_message;
+    // The design's material, core temperature and air, the command line's
+    // written over them.
     TExplore_options explore = options.Explore;
-    explore.Material = material;
-    explore.Core_temperature = options.Core_temperature.value_or(Default_core_temperature);
-    explore.Settled = !options.Core_temperature;
-    explore.Ambient = options.Thermal.Ambient.value_or(Default_ambient_temperature);
+    if (!material && !inputs.Material.empty()) library = Library(Executable_folder());
+    for (const TAssessment_message& problem :
+         Take_design_conditions(explore, inputs, library, decimal_separator))
+      std::cerr << problem.Text() << '\n';
     return Run_explore(
         typed.Design, explore, options.Json, Executable_folder(), [](std::string_view text) {
           if (Write_stdout(text) == TWrite_status::Written) return true;

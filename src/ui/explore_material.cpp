@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QScrollBar>
 
+#include "classic/form_assessment.h"
 #include "engine/assessment.h"
 
 namespace korvellan {
@@ -20,8 +21,19 @@ void Narrow_chooser(QComboBox* box, int characters) {
                                box->view()->verticalScrollBar()->sizeHint().width());
 }
 
+TExplore_conditions Explore_conditions_of(const TDesign_inputs& inputs, char decimal_separator) {
+  TExplore_conditions conditions;
+  conditions.Material = inputs.Material;
+  conditions.Core_temperature = Core_temperature_of(inputs.Core_temperature, decimal_separator);
+  const TAssessment_conditions read = Surroundings_of(inputs, decimal_separator).Conditions;
+  conditions.Ambient = read.Ambient;
+  conditions.Allowed_rise = read.Allowed_rise;
+  return conditions;
+}
+
 TExplore_material_fields::TExplore_material_fields(std::vector<TFerrite_material> materials,
-                                                   const QString& name_prefix, QWidget* parent)
+                                                   const QString& name_prefix, QWidget* parent,
+                                                   const TExplore_conditions& conditions)
     : QWidget(parent), Materials(std::move(materials)) {
   auto* layout = new QGridLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -40,7 +52,7 @@ TExplore_material_fields::TExplore_material_fields(std::vector<TFerrite_material
   Temperature_box->setObjectName(name_prefix + "_core_temperature");
   Temperature_box->setRange(Core_temperature_min, Core_temperature_max);
   Temperature_box->setDecimals(0);
-  Temperature_box->setValue(Default_core_temperature);
+  Temperature_box->setValue(conditions.Core_temperature.value_or(Default_core_temperature));
   layout->addWidget(Material_box, 0, 0);
   setFocusProxy(Material_box);  // the label's key gives the chooser the keyboard
   layout->addWidget(new QLabel(tr("температура магнитопровода, °C"), this), 0, 1);
@@ -52,16 +64,18 @@ TExplore_material_fields::TExplore_material_fields(std::vector<TFerrite_material
       tr("Только с материалом: потери магнитопровода при температуре, до "
          "которой трансформатор нагревается в воздухе этой температуры, а "
          "не при температуре, заданной у материала"));
-  Settled_box->setChecked(true);
+  Settled_box->setChecked(!conditions.Core_temperature);
   Ambient_box = new QDoubleSpinBox(this);
   Ambient_box->setObjectName(name_prefix + "_ambient");
   Ambient_box->setRange(Ambient_temperature_min, Ambient_temperature_max);
   Ambient_box->setDecimals(1);
-  Ambient_box->setValue(Default_ambient_temperature);
+  Ambient_box->setValue(conditions.Ambient);
   layout->addWidget(Settled_box, 1, 0, 1, 2);
   layout->addWidget(Ambient_box, 1, 2);
   layout->setColumnStretch(0, 1);
 
+  if (const TFerrite_material* chosen = Find_material(Materials, conditions.Material))
+    Material_box->setCurrentIndex(1 + static_cast<int>(chosen - Materials.data()));
   Enable();
   connect(Material_box, &QComboBox::currentIndexChanged, this, [this] {
     Enable();

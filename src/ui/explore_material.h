@@ -3,14 +3,18 @@
 // library (or none: the classic specific loss alone), and the core
 // temperature its model is taken at: the one typed, or (the default, as
 // korvellan-cli takes it when none is given) the temperature the transformer
-// settles at in air of the temperature given.
+// settles at in air of the temperature given. They open with the design's
+// own conditions.
 #pragma once
 
 #include <QWidget>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "catalogue/material_library.h"
+#include "classic/main_form.h"
+#include "engine/assessment.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,13 +27,29 @@ namespace korvellan {
 // item.
 void Narrow_chooser(QComboBox* box, int characters);
 
+// The design's assessment conditions a sweep or a search opens with: the
+// ferrite by its library name (empty, or one the library does not hold:
+// none), the core temperature (nullopt: the temperature the transformer
+// settles at), the air's temperature and the temperature rise allowed.
+struct TExplore_conditions {
+  std::string Material;
+  std::optional<double> Core_temperature;
+  double Ambient = Default_ambient_temperature;
+  double Allowed_rise = Default_allowed_rise;
+};
+
+// The conditions the window's texts name; a text that is no number in its
+// range leaves the built-in default (the core temperature: the settled one).
+TExplore_conditions Explore_conditions_of(const TDesign_inputs& inputs, char decimal_separator);
+
 class TExplore_material_fields : public QWidget {
   Q_OBJECT
 
  public:
-  // name_prefix: the prefix of the fields' object names ("Sweep", "Search").
+  // name_prefix: the prefix of the fields' object names ("Sweep", "Search");
+  // conditions: what the fields start at.
   TExplore_material_fields(std::vector<TFerrite_material> materials, const QString& name_prefix,
-                           QWidget* parent = nullptr);
+                           QWidget* parent = nullptr, const TExplore_conditions& conditions = {});
 
   QComboBox* Material_box = nullptr;
   QDoubleSpinBox* Temperature_box = nullptr;  // unless settled

@@ -65,7 +65,8 @@ enum TColumn {
 
 TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> catalogue,
                                char decimal_separator, QWidget* parent,
-                               std::vector<TFerrite_material> materials)
+                               std::vector<TFerrite_material> materials,
+                               const TExplore_conditions& conditions)
     : QDialog(parent), Base(base), Catalogue(std::move(catalogue)), Separator(decimal_separator) {
   setObjectName("Search_dialog");
   setWindowTitle(tr("Подбор"));
@@ -154,7 +155,7 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
   induction->addWidget(Induction_points);
   space->addRow(tr("Эффективная индукция, Тл:"), induction);
 
-  Material_fields = new TExplore_material_fields(std::move(materials), "Search", this);
+  Material_fields = new TExplore_material_fields(std::move(materials), "Search", this, conditions);
   space->addRow(tr("&Материал магнитопровода:"), Material_fields);
 
   // What a candidate must meet, and what ranks it.
@@ -202,7 +203,8 @@ TSearch_dialog::TSearch_dialog(const TDesign& base, std::vector<TSearch_core> ca
       limit(tr("Запас до насыщения не менее, %"), Saturation_margin, 6, "Search_saturation",
             tr("Только с материалом: пиковая индукция при наибольшем напряжении питания "
                "ниже индукции насыщения материала хотя бы на столько"));
-  Rise_max = spin("Search_rise_max", 1, 300, 40, 1);
+  Rise_max =
+      spin("Search_rise_max", Allowed_rise_min, Allowed_rise_max, conditions.Allowed_rise, 1);
   Rise_box = limit(tr("Перегрев не более, К"), Rise_max, 7, "Search_rise",
                    tr("Только с материалом: температура, до которой трансформатор "
                       "нагревается в свободном воздухе, выше окружающей не более чем на "

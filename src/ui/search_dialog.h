@@ -31,9 +31,13 @@ class TSearch_dialog : public QDialog {
   Q_OBJECT
 
  public:
-  // materials: the ferrite library the material chooser offers.
+  // materials: the ferrite library the material chooser offers; conditions:
+  // the design's, the material fields' start and the temperature rise limit's
+  // value (the limit itself off, as korvellan-cli's search has none unless
+  // asked).
   TSearch_dialog(const TDesign& base, std::vector<TSearch_core> catalogue, char decimal_separator,
-                 QWidget* parent = nullptr, std::vector<TFerrite_material> materials = {});
+                 QWidget* parent = nullptr, std::vector<TFerrite_material> materials = {},
+                 const TExplore_conditions& conditions = {});
   ~TSearch_dialog() override;
 
   // The fields, for tests.

@@ -36,7 +36,8 @@ namespace korvellan {
 namespace {}  // namespace
 
 TSweep_dialog::TSweep_dialog(const TDesign& base, char decimal_separator, QWidget* parent,
-                             std::vector<TFerrite_material> materials, TCore_catalogue catalogue)
+                             std::vector<TFerrite_material> materials, TCore_catalogue catalogue,
+                             const TExplore_conditions& conditions)
     : QDialog(parent), Base(base), Separator(decimal_separator), Catalogue(std::move(catalogue)) {
   setObjectName("Sweep_dialog");
   setWindowTitle(tr("График"));
@@ -73,7 +74,7 @@ TSweep_dialog::TSweep_dialog(const TDesign& base, char decimal_separator, QWidge
   range->addWidget(Log_box);
   form->addRow(tr("Диапазон:"), range);
 
-  Material_fields = new TExplore_material_fields(std::move(materials), "Sweep", this);
+  Material_fields = new TExplore_material_fields(std::move(materials), "Sweep", this, conditions);
   form->addRow(tr("&Материал магнитопровода:"), Material_fields);
 
   Group_box = new QComboBox(this);

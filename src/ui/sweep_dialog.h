@@ -32,9 +32,11 @@ class TSweep_dialog : public QDialog {
 
  public:
   // materials: the ferrite library the material chooser offers; catalogue:
-  // the cores whose data-sheet Ae, le, Ve the model takes.
+  // the cores whose data-sheet Ae, le, Ve the model takes; conditions: the
+  // design's, the material fields' start.
   TSweep_dialog(const TDesign& base, char decimal_separator, QWidget* parent = nullptr,
-                std::vector<TFerrite_material> materials = {}, TCore_catalogue catalogue = {});
+                std::vector<TFerrite_material> materials = {}, TCore_catalogue catalogue = {},
+                const TExplore_conditions& conditions = {});
   ~TSweep_dialog() override;
 
   // The fields, for tests.

@@ -255,3 +255,89 @@ TEST(Cli_explore, MaterialOptionsOfTheSearchSayWhatIsWrong) {
     EXPECT_TRUE(run.Out.empty());
   }
 }
+
+namespace {
+
+// A search's JSON without the time it took.
+json Without_seconds(const std::string& text) {
+  json result = json::parse(text);
+  result.erase("seconds");
+  return result;
+}
+
+// The same output of a sweep (CSV) or a search (JSON).
+void Expect_same_output(const TResult& run, const TResult& expected, bool json_output) {
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  ASSERT_EQ(expected.Status, 0) << expected.Err;
+  if (json_output) EXPECT_EQ(Without_seconds(run.Out), Without_seconds(expected.Out));
+  else EXPECT_EQ(run.Out, expected.Out);
+}
+
+}  // namespace
+
+// A design file's material, core temperature and air are its sweep's and its
+// search's, as --material, --core-temperature and --ambient give them (a
+// design at the defaults as before); an option beside the file wins over it;
+// a material the library does not hold is said and the classic figures
+// written, as a single calculation does.
+TEST(Cli_explore, SweepAndSearchTakeTheDesignsConditions) {
+  const korvellan::cli_test::TScratch_folder folder;
+  const std::vector<std::string> runs[] = {
+      {"--sweep", "Edit6=40:400:3:log"},
+      {"--search", "--search-shape", "design", "--search-frequency", "40:400:4:log", "--json"}};
+  const struct {
+    std::vector<std::string> Saved;    // the design file's conditions, as options
+    std::vector<std::string> Beside;   // options beside the file
+    std::vector<std::string> Same_as;  // the options that give the same
+  } cases[] = {
+      {{}, {}, {}},
+      {{"--material", "N87", "--ambient", "25"}, {}, {"--material", "N87", "--ambient", "25"}},
+      {{"--material", "N87", "--ambient", "25", "--core-temperature", "80"},
+       {},
+       {"--material", "N87", "--ambient", "25", "--core-temperature", "80"}},
+      {{"--material", "N87", "--ambient", "25"},
+       {"--ambient", "30"},
+       {"--material", "N87", "--ambient", "30"}},
+      {{"--material", "N87", "--ambient", "25"},
+       {"--core-temperature", "60"},
+       {"--material", "N87", "--ambient", "25", "--core-temperature", "60"}},
+      {{"--material", "N87", "--core-temperature", "80"},
+       {"--material", "N97"},
+       {"--material", "N97", "--core-temperature", "80"}},
+  };
+  int file_number = 0;
+  for (const auto& c : cases) {
+    const std::string file = (folder.Path / (std::to_string(++file_number) + ".korv")).string();
+    std::vector<std::string> save = {"--example", "mid"};
+    save.insert(save.end(), c.Saved.begin(), c.Saved.end());
+    save.insert(save.end(), {"--save-design", file});
+    ASSERT_EQ(Cli(save).Status, 0);
+    for (const auto& run : runs) {
+      std::vector<std::string> from_file = {"--design", file}, by_options = {"--example", "mid"};
+      from_file.insert(from_file.end(), c.Beside.begin(), c.Beside.end());
+      by_options.insert(by_options.end(), c.Same_as.begin(), c.Same_as.end());
+      for (auto* arguments : {&from_file, &by_options})
+        arguments->insert(arguments->end(), run.begin(), run.end());
+      SCOPED_TRACE(::testing::PrintToString(from_file) + " as " +
+                   ::testing::PrintToString(by_options));
+      Expect_same_output(Cli(from_file), Cli(by_options), run.back() == "--json");
+    }
+  }
+  // The air of the file, not the built-in 40 deg C: another rise.
+  const std::string warm = (folder.Path / "2.korv").string();
+  const auto rows = Csv_rows(Cli({"--design", warm, "--sweep", "Edit6=40:400:3:log"}).Out);
+  const auto default_rows =
+      Csv_rows(Cli({"--example", "mid", "--material", "N87", "--sweep", "Edit6=40:400:3:log"}).Out);
+  ASSERT_EQ(rows.size(), 4u);
+  ASSERT_EQ(default_rows.size(), 4u);
+  const std::size_t temperature = Column(rows[0], "core_temperature");
+  EXPECT_LT(std::stof(rows[1][temperature]), std::stof(default_rows[1][temperature]));
+
+  std::string unknown_text = korvellan::cli_test::Read(warm);
+  unknown_text.replace(unknown_text.find("material=N87"), 12, "material=N99");
+  const std::string unknown = (folder.Path / "unknown.korv").string();
+  std::ofstream(unknown, std::ios::binary) << unknown_text;
+  const TResult unassessed = Cli({"--design", unknown, "--sweep", "Edit6=40:400:3:log"});
+  Expect_same_output(unassessed, Cli({"--example", "mid", "--sweep", "Edit6=40:400:3:log"}), false);
+  EXPECT_NE(unassessed.Err.find("N99"), std::string::npos) << unassessed.Err;
+}

@@ -397,6 +397,81 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
     QVERIFY(dialog.Start_button->isEnabled());
   }
 
+  // The sweep and the search open with the window's own conditions: its
+  // material, its core temperature (empty: the settled one), its air and (as
+  // the rise limit's value, the limit left off) its allowed rise; a text that
+  // is no number leaves the built-in default. The dialog's fields change
+  // nothing in the window.
+  void dialogs_open_with_the_designs_conditions() {
+    // The window's material library from the source tree, no user's own.
+    const QTemporaryDir config;
+    const struct TEnvironment {
+      QByteArray Data = qgetenv("KORVELLAN_DATA_DIR"), Config = qgetenv("XDG_CONFIG_HOME");
+      ~TEnvironment() {
+        for (const auto& [name, value] :
+             {std::pair{"KORVELLAN_DATA_DIR", Data}, std::pair{"XDG_CONFIG_HOME", Config}}) {
+          if (value.isNull()) qunsetenv(name);
+          else qputenv(name, value);
+        }
+      }
+    } restored;
+    qputenv("KORVELLAN_DATA_DIR", KORVELLAN_SOURCE_DATA);
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    QVERIFY(Open());
+    Window->The_mid_frequency_transformerClick();
+    const struct {
+      const char* Material;  // empty: «свой»
+      const char *Core_temperature, *Ambient, *Allowed_rise;
+      bool Settled;
+      double Temperature, Air, Rise;
+    } cases[] = {
+        {"", "", "40", "40", true, Default_core_temperature, 40, 40},
+        {"N87", "", "25", "30", true, Default_core_temperature, 25, 30},
+        {"N97", "80", "25,5", "40", false, 80, 25.5, 40},
+        {"N87", "warm", "hot", "x", true, Default_core_temperature, Default_ambient_temperature,
+         Default_allowed_rise},
+    };
+    for (const auto& c : cases) {
+      const QString material = c.Material;
+      Window->Material_chooser()->setCurrentIndex(
+          material.isEmpty() ? 0 : Window->Material_chooser()->findData(material));
+      Window->Core_temperature_edit()->setText(c.Core_temperature);
+      Window->Ambient_edit()->setText(c.Ambient);
+      Window->Allowed_rise_edit()->setText(c.Allowed_rise);
+      QCOMPARE(QString::fromStdString(Window->Form().Ambient_text()), QString(c.Ambient));
+      Window->Action("Sweep_plot")->trigger();
+      Window->Action("Design_search")->trigger();
+      auto* sweep = Window->findChild<TSweep_dialog*>();
+      auto* search = Window->findChild<TSearch_dialog*>();
+      QVERIFY(sweep && search);
+      for (TExplore_material_fields* fields : {sweep->Material_fields, search->Material_fields}) {
+        const TFerrite_material* chosen = fields->Material();
+        QCOMPARE(chosen ? QString::fromStdString(chosen->Name) : QString(), material);
+        QCOMPARE(fields->Settled(), c.Settled);
+        QCOMPARE(fields->Temperature(), c.Temperature);
+        QCOMPARE(fields->Ambient(), c.Air);
+        QCOMPARE(fields->Temperature_box->isEnabled(), !material.isEmpty() && !c.Settled);
+        QCOMPARE(fields->Ambient_box->isEnabled(), !material.isEmpty() && c.Settled);
+      }
+      QCOMPARE(search->Rise_max->value(), c.Rise);
+      QVERIFY(!search->Rise_box->isChecked());
+      QCOMPARE(search->Rise_box->isEnabled(), !material.isEmpty());
+      TSearch_settings settings;
+      QVERIFY(search->Read_settings(settings));
+      QCOMPARE(settings.Material.has_value(), !material.isEmpty());
+      if (settings.Material) {
+        QCOMPARE(settings.Material->Ambient, c.Air);
+        QCOMPARE(settings.Material->Settled, c.Settled);
+      }
+      // Changed in the dialog, not in the window.
+      sweep->Material_fields->Ambient_box->setValue(10);
+      QCOMPARE(QString::fromStdString(Window->Form().Ambient_text()), QString(c.Ambient));
+      delete sweep;
+      delete search;
+    }
+    Close();
+  }
+
   void double_click_loads_a_candidate_as_one_step() {
     QVERIFY(Open());
     Window->The_mid_frequency_transformerClick();
