@@ -15,6 +15,7 @@
 #include "engine/calculation.h"
 #include "catalogue/data_file_json.h"
 #include "engine/input_number.h"
+#include "engine/unused_dimensions.h"
 
 namespace korvellan {
 
@@ -313,9 +314,8 @@ std::string Field_number_text(double value, char decimal_separator) {
 
 std::array<std::string, 7> Dimension_texts(const TCatalogue_core& core, char decimal_separator) {
   std::array<std::string, 7> texts;
-  const int used = Dimensions_used(core.Shape);
-  for (int k = 0; k < 7; ++k)
-    texts[k] = k < used ? Field_number_text(core.Dimensions[k], decimal_separator) : "0";
+  for (int k = 0; k < 7; ++k) texts[k] = Field_number_text(core.Dimensions[k], decimal_separator);
+  Zero_unused_dimensions(core.Shape, texts);
   return texts;
 }
 

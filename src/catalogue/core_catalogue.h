@@ -99,7 +99,8 @@ const TCatalogue_core* Core_with_dimensions(const TCore_catalogue& catalogue, TC
 // given decimal separator.
 std::string Field_number_text(double value, char decimal_separator);
 
-// The texts of the seven dimension fields for a catalogue core.
+// The texts of the seven dimension fields for a catalogue core, "0" for those
+// its shape does not use.
 std::array<std::string, 7> Dimension_texts(const TCatalogue_core& core, char decimal_separator);
 
 // Where the program's data files are: KORVELLAN_DATA_DIR when it is set, the

@@ -49,16 +49,12 @@ const TMain_form::TReading& Reading_of(TMain_form& form, char decimal_separator)
 // Shows the messages in order; the edits of the dimensions the shape does not
 // use become "0" where the reading got to them.
 void Show_in_window(const TOutcome& outcome, TMain_form& form, TMessenger& messenger) {
-  const auto clear_unused_dimensions = [&form] {
-    for (int letter = Dimensions_used(form.Core_shape()); letter < 7; ++letter)
-      form.Set_edit_text(Edit_dim_A + letter, "0");
-  };
   const int count = static_cast<int>(outcome.Messages.size());
   for (int i = 0; i < count; ++i) {
-    if (i == outcome.Messages_before_dimensions) clear_unused_dimensions();
+    if (i == outcome.Messages_before_dimensions) form.Zero_unused_dimensions();
     messenger.Show(outcome.Messages[static_cast<std::size_t>(i)]);
   }
-  if (outcome.Messages_before_dimensions == count) clear_unused_dimensions();
+  if (outcome.Messages_before_dimensions == count) form.Zero_unused_dimensions();
 }
 
 }  // namespace

@@ -71,11 +71,6 @@ TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separato
   return Surroundings_of(form.Inputs(), decimal_separator);
 }
 
-TAssessment_texts Assessment_texts_of(const TDesign_inputs& inputs) {
-  return {inputs.Material, inputs.Core_temperature, inputs.Ambient, inputs.Allowed_rise,
-          inputs.Permittivity};
-}
-
 std::optional<TAssessment_message> Unknown_material_message(
     const std::vector<TFerrite_material>& library, const std::string& name) {
   if (name.empty() || Find_material(library, name)) return std::nullopt;

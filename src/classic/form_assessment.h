@@ -51,9 +51,6 @@ struct TForm_surroundings {
 TForm_surroundings Surroundings_of(const TDesign_inputs& inputs, char decimal_separator);
 TForm_surroundings Surroundings_of(const TMain_form& form, char decimal_separator);
 
-// The assessment's inputs of the design, as a design file writes them.
-TAssessment_texts Assessment_texts_of(const TDesign_inputs& inputs);
-
 // The message about a material name the library does not hold, or nullopt
 // when it holds it (or the name is empty: «свой»).
 std::optional<TAssessment_message> Unknown_material_message(

@@ -2,8 +2,10 @@
 #include "classic/main_form.h"
 
 #include <exception>
+#include <utility>
 
 #include "engine/messenger.h"
+#include "engine/unused_dimensions.h"
 
 namespace korvellan {
 
@@ -28,14 +30,22 @@ void TMain_form::Set_edit_texts(const std::vector<std::pair<int, std::string>>& 
 void TMain_form::Set_core(TCore_shape shape, const std::array<std::string, 7>& dimension_texts) {
   bool changed = shape != Shape;
   Shape = shape;
-  const int used = Dimensions_used(shape);
+  std::array<std::string, 7> texts = dimension_texts;
+  korvellan::Zero_unused_dimensions(shape, texts);
   for (int k = 0; k < 7; ++k) {
-    const std::string& text = k < used ? dimension_texts[k] : std::string("0");
-    if (Edit_texts[Edit_dim_A + k] == text) continue;
-    Edit_texts[Edit_dim_A + k] = text;
+    std::string& text = texts[static_cast<std::size_t>(k)];
+    if (Edit_texts[Dimension_input(k)] == text) continue;
+    Edit_texts[Dimension_input(k)] = std::move(text);
     changed = true;
   }
   if (changed) Edit0Change();
+}
+
+void TMain_form::Zero_unused_dimensions() {
+  std::array<std::string, 7> texts;
+  for (int k = 0; k < 7; ++k) texts[static_cast<std::size_t>(k)] = Edit_texts[Dimension_input(k)];
+  korvellan::Zero_unused_dimensions(Shape, texts);
+  for (int k = 0; k < 7; ++k) Set_edit_text(Dimension_input(k), texts[static_cast<std::size_t>(k)]);
 }
 
 TDesign_inputs TMain_form::Inputs() const {

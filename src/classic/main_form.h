@@ -14,32 +14,11 @@
 #include "engine/design_record.h"
 #include "engine/assessment.h"
 #include "engine/engine.h"
+#include "files/design_inputs.h"
 
 namespace korvellan {
 
 class TMessenger;
-
-// Everything the user types or selects: what a design file holds and what
-// undo restores.
-struct TDesign_inputs {
-  std::array<std::string, Edit_count> Edit_texts;
-  TConverter_type Converter = Half_bridge;
-  TCore_shape Shape = Toroidal;
-  // The inputs of the assessment beside the classic ones: the ferrite by its
-  // name in the material library (empty: «свой», the specific-loss input
-  // alone; a name the library does not hold is kept) and the core
-  // temperature as typed, deg C (empty: the temperature the transformer
-  // settles at); the ambient temperature (deg C), the allowed temperature
-  // rise (K) and the insulation's relative permittivity as typed.
-  std::string Material;
-  std::string Core_temperature = Default_core_temperature_text;
-  std::string Ambient = Default_ambient_temperature_text;
-  std::string Allowed_rise = Default_allowed_rise_text;
-  std::string Permittivity = Default_insulation_permittivity_text;
-
-  TDesign_inputs() { Edit_texts.fill("0"); }
-  bool operator==(const TDesign_inputs&) const = default;
-};
 
 class TMain_form {
  public:
@@ -54,6 +33,9 @@ class TMain_form {
   // Selects the core shape and writes all seven dimension edits (those the
   // shape does not use get "0") as one change.
   void Set_core(TCore_shape shape, const std::array<std::string, 7>& dimension_texts);
+  // Writes "0" into the dimension edits the shape does not use, each a
+  // change of its own (as typing it would be).
+  void Zero_unused_dimensions();
 
   TDesign_inputs Inputs() const;
   // Writes every edit and both selections; the results are wiped when

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "classic/main_form.h"
+#include "engine/engine.h"
 #include "catalogue/wire_table.h"
 #include "engine/messages.h"
 

@@ -7,24 +7,17 @@
 #include "classic/display.h"
 #include "engine/input_number.h"
 #include "engine/messenger.h"
+#include "engine/unused_dimensions.h"
 
 namespace korvellan {
 
-namespace {
-
-void Zero_unused_dimensions(TDesign_inputs& inputs) {
-  for (int letter = Dimensions_used(inputs.Shape); letter < 7; ++letter)
-    inputs.Edit_texts[static_cast<std::size_t>(Dimension_input(letter))].assign(1, '0');
-}
-
-}  // namespace
-
 void Load_example(TExample_design example, TDesign_inputs& inputs, char decimal_separator) {
+  const TDesign design = Example_design(example);
   for (int input = 0; input < Edit_count; ++input)
     inputs.Edit_texts[static_cast<std::size_t>(input)] =
-        Example_edit_text(example, input, decimal_separator);
-  inputs.Converter = Half_bridge;
-  inputs.Shape = Toroidal;
+        Field_number_text(design[input], decimal_separator);
+  inputs.Converter = design.Converter;
+  inputs.Shape = design.Shape;
 }
 
 void Apply(TDesign_inputs& inputs, const TDesign_setting& setting, char decimal_separator) {
@@ -64,7 +57,6 @@ void Apply_catalogue_core(TDesign_inputs& inputs, const TCatalogue_core& core,
   for (int letter = 0; letter < 7; ++letter)
     inputs.Edit_texts[static_cast<std::size_t>(Dimension_input(letter))] =
         texts[static_cast<std::size_t>(letter)];
-  Zero_unused_dimensions(inputs);
 }
 
 bool TTyped_inputs::Numbers() const {
@@ -92,7 +84,8 @@ TCli_calculation Calculate_inputs(TDesign_inputs& inputs, char decimal_separator
   c.Design = typed.Design;
   Calculate(typed.Design, typed.Statuses, c.Outcome);
   for (const TMessage& message : c.Outcome.Messages) messenger.Show(message);
-  if (c.Outcome.Messages_before_dimensions >= 0) Zero_unused_dimensions(inputs);
+  if (c.Outcome.Messages_before_dimensions >= 0)
+    Zero_unused_dimensions(inputs.Shape, inputs.Edit_texts);
   if (c.Outcome.Completed)
     c.Calculated = Show_results(c.Outcome, c.Results, decimal_separator, messenger);
   else Reset_results(c.Results);

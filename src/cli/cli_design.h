@@ -5,9 +5,9 @@
 #pragma once
 
 #include "classic/examples.h"
-#include "classic/main_form.h"
 #include "engine/engine.h"
 #include "files/design_file.h"
+#include "files/design_inputs.h"
 
 namespace korvellan {
 
@@ -15,7 +15,8 @@ class TMessenger;
 struct TCatalogue_core;
 
 // The example's inputs as its command writes them (the question answered
-// Yes): every input, the half-bridge converter and the toroidal core.
+// Yes): every input, the half-bridge converter and the toroidal core; the
+// texts are the example's typed design written as the fields show numbers.
 void Load_example(TExample_design example, TDesign_inputs& inputs, char decimal_separator);
 // One setting of a design file or of --converter, --core and --set.
 void Apply(TDesign_inputs& inputs, const TDesign_setting& setting, char decimal_separator);
@@ -33,11 +34,12 @@ struct TTyped_inputs {
 };
 TTyped_inputs Typed_inputs(const TDesign_inputs& inputs, char decimal_separator);
 
-// The calculation of the inputs as the Calculate command does it: the
-// messages through the messenger in order, "0" in the dimension inputs the
-// shape does not use once the reading got to them, the result captions of a
-// completed calculation (the reset ones otherwise). True when it ran to its
-// end and its captions were written.
+// The calculation of the inputs as the Calculate command does it, by the
+// engine: the messages through the messenger in order, "0" in the dimension
+// inputs the shape does not use once the reading got to them, and the
+// result captions (the JSON's) written by the caption display from the
+// outcome of a completed calculation (the reset ones otherwise). True when it
+// ran to its end and its captions were written.
 struct TCli_calculation {
   TDesign Design;  // as read, before the unused dimensions were set to "0"
   TOutcome Outcome;

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "classic/main_form.h"
+#include "files/design_inputs.h"
 #include "classic/output_voltages.h"
 #include "cli/console_messenger.h"
 #include "engine/assessment.h"

@@ -17,7 +17,7 @@
 
 #include "engine/assessment.h"
 #include "engine/dc_output.h"
-#include "classic/main_form.h"
+#include "files/design_inputs.h"
 
 namespace korvellan {
 

@@ -18,6 +18,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -66,6 +67,61 @@ TEST(Cli, ReportIsWhatSaveAsWritesToFileOrStandardOutput) {
 
     const TRun to_output = Run_cli({"--example", name[example], "--report", "-"}, folder.Path);
     EXPECT_EQ(to_output.Out, Read(folder.Path / "window.txt"));
+  }
+}
+
+// The dimension inputs the core shape does not use read "0" after the
+// calculation as in the window, wherever the calculation stops: the inputs
+// of the JSON summary are the window's edits after F9.
+TEST(Cli, UnusedDimensionsReadZeroAsInTheWindowsEdits) {
+  using namespace korvellan;
+  struct TCase {
+    const char* Name;
+    TExample_design Example;
+    TCore_shape Shape;
+    std::vector<std::pair<int, std::string>> Edits;
+  } const cases[] = {
+      {"toroid with D ... G typed",
+       Low_frequency_example,
+       Toroidal,
+       {{33, "5"}, {34, "6.5"}, {35, "x"}, {36, "7"}}},
+      {"ETD with G typed",
+       Mid_frequency_example,
+       ETD_core,
+       {{30, "40"}, {31, "30"}, {32, "20"}, {33, "22"}, {34, "10"}, {35, "10"}, {36, "3"}}},
+      {"pot core uses all",
+       High_frequency_example,
+       Pot_core,
+       {{30, "30"}, {31, "10"}, {32, "7"}, {33, "25"}, {34, "12"}, {35, "12"}, {36, "5"}}},
+      {"no supply voltage", Low_frequency_example, Toroidal, {{0, "abc"}, {34, "5"}}},
+      {"a bad dimension", Low_frequency_example, Toroidal, {{31, "-3"}, {35, "5"}}},
+      {"A below B, found after reading the dimensions",
+       Low_frequency_example,
+       Toroidal,
+       {{30, "15"}, {35, "5"}}},
+      {"stopped in the final stage", Low_frequency_example, Toroidal, {{23, "200"}, {35, "5"}}},
+  };
+  const char* const names[] = {"low", "mid", "high"};
+  const char* const shapes[] = {"toroidal", "etd", "e", "u", "pot"};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMain_form form;
+    TYes_messenger window;
+    Load_example(c.Example, form, window, '.');
+    form.Select_core_shape(c.Shape, window);
+    std::vector<std::string> arguments = {"--example", names[c.Example], "--core", shapes[c.Shape],
+                                          "--json"};
+    for (const auto& [edit, text] : c.Edits) {
+      form.Set_edit_text(edit, text);
+      arguments.insert(arguments.end(), {"--set", "Edit" + std::to_string(edit) + "=" + text});
+    }
+    const bool calculated = To_calculate(form, window, '.');
+    const TRun run = Run_cli(arguments);
+    EXPECT_EQ(run.Status, calculated ? 0 : 1) << run.Err;
+    const json edits = json::parse(run.Out)["inputs"]["edits"];
+    ASSERT_EQ(edits.size(), std::size_t{Edit_count});
+    for (int edit = 0; edit < Edit_count; ++edit)
+      EXPECT_EQ(edits[static_cast<std::size_t>(edit)], form.Edit_text(edit)) << "Edit" << edit;
   }
 }
 

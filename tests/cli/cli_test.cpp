@@ -175,6 +175,25 @@ TEST(Cli, DecimalSeparatorOfTheLocale) {
   EXPECT_EQ(summary["inputs"]["edits"][3], "0,21");
   EXPECT_EQ(summary["inputs"]["edits"][27], "0,15");
   EXPECT_EQ(comma.Status, Run_cli({"--example", "low"}).Status) << comma.Err;
+  // Every input of each example as the window's example command writes it,
+  // with either separator.
+  const char* const names[] = {"low", "mid", "high"};
+  for (const korvellan::TExample_design example :
+       {korvellan::Low_frequency_example, korvellan::Mid_frequency_example,
+        korvellan::High_frequency_example})
+    for (const char separator : {'.', ','}) {
+      SCOPED_TRACE(std::string(names[example]) + ' ' + separator);
+      const std::vector<std::string> arguments = {"--example", names[example], "--json"};
+      const TRun run = separator == ',' ? Run_cli(arguments, KORVELLAN_TEST_DATA, "ru_RU.UTF-8",
+                                                  locales.Path.string())
+                                        : Run_cli(arguments);
+      const json edits = json::parse(run.Out)["inputs"]["edits"];
+      ASSERT_EQ(edits.size(), std::size_t{korvellan::Edit_count});
+      for (int edit = 0; edit < korvellan::Edit_count; ++edit)
+        EXPECT_EQ(edits[static_cast<std::size_t>(edit)],
+                  korvellan::Example_edit_text(example, edit, separator))
+            << "Edit" << edit;
+    }
 }
 
 // Golden reports: each line of tests/data/golden.list names a report file

@@ -13,8 +13,6 @@
 #include <QListWidget>
 #include <QLogValueAxis>
 #include <QScatterSeries>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUndoStack>
 #include <QtTest>
@@ -27,7 +25,7 @@
 #include "ui/loss_plot.h"
 #include "ui/material_dialog.h"
 #include "ui/results_view.h"
-#include "window_fixture.h"
+#include "design_window_fixture.h"
 
 using namespace korvellan;
 
@@ -38,12 +36,9 @@ const std::string Assessment_caption = "Оценка";
 
 }  // namespace
 
-class TAssessment_test : public QObject, private TWindow_fixture {
+class TAssessment_test : public QObject, private TDesign_window_fixture {
   Q_OBJECT
 
-  QTemporaryDir Folder;
-
-  QComboBox* Chooser() const { return Window->Material_chooser(); }
   QLineEdit* Temperature() const { return Window->Core_temperature_edit(); }
   std::array<QLineEdit*, 3> Surroundings() const {
     return {Window->Ambient_edit(), Window->Allowed_rise_edit(), Window->Permittivity_edit()};
@@ -51,21 +46,6 @@ class TAssessment_test : public QObject, private TWindow_fixture {
   static QString Default_text(const QLineEdit* edit) {
     return edit->objectName() == "Insulation_permittivity" ? QString("3.2") : QString("40");
   }
-  // Types into a field as the user does: focus, select all, keys.
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
-    else QTest::keyClicks(edit, text);
-  }
-
-  // Chooses the material as the user does: an item of the list.
-  void Choose(const QString& name) {
-    const int item = name == Own ? 0 : Chooser()->findData(name);
-    QVERIFY2(item >= 0, qPrintable(name));
-    Chooser()->setCurrentIndex(item);
-  }
-
   const TTable_group* Assessment_group() const {
     for (const TTable_group& group : Window->Results_view()->Table()->Table())
       if (group.Caption == Assessment_caption) return &group;
@@ -79,17 +59,8 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     return texts;
   }
 
-  QByteArray File_bytes(const QString& path) const {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }
-
  private slots:
-  void initTestCase() {
-    qputenv("KORVELLAN_DATA_DIR", KORVELLAN_SOURCE_DATA);
-    qputenv("XDG_CONFIG_HOME", Folder.filePath("config").toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-  }
+  void initTestCase() { Use_source_data_and_scratch_settings(); }
   void init() { QVERIFY(Open()); }
   void cleanup() { Close(); }
 
@@ -208,12 +179,10 @@ class TAssessment_test : public QObject, private TWindow_fixture {
   // by the thermal result in the default surroundings; a name the library lacks is said, shown and
   // saved again.
   void design_files_keep_material_and_temperature() {
-    const QString path = Folder.filePath("n87.korv");
-    Window->Choose_design_to_save = [&path](const QString&) { return path; };
     Window->The_mid_frequency_transformerClick();
     Choose("N87");
     Temperature()->setText("85");
-    Window->Save_design_as();
+    const QString path = Save_design("n87.korv");
     const QByteArray saved = File_bytes(path);
     QVERIFY2(saved.endsWith("material=N87\ncore_temperature=85\n"), saved.constData());
     QVERIFY(!Window->Modified());
@@ -253,8 +222,7 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     QVERIFY(!Assessment_group());
     QVERIFY(Panel().last().contains(QString::fromUtf8("«N88»")));
     Temperature()->setText("70");
-    Window->Choose_design_to_save = [&unknown_path](const QString&) { return unknown_path; };
-    Window->Save_design_as();
+    QCOMPARE(Save_design("unknown.korv"), unknown_path);
     QVERIFY(File_bytes(unknown_path).endsWith("material=N88\ncore_temperature=70\n"));
   }
 
@@ -325,8 +293,6 @@ class TAssessment_test : public QObject, private TWindow_fixture {
   // a design file keeps them and reads them back; undo after reading
   // restores the fields typed before.
   void the_surroundings_round_trip_through_design_files_with_undo() {
-    const QString path = Folder.filePath("warm.korv");
-    Window->Choose_design_to_save = [&path](const QString&) { return path; };
     Window->The_mid_frequency_transformerClick();
     QUndoStack* steps = Window->Undo_stack();
     const int before = steps->count();
@@ -340,7 +306,7 @@ class TAssessment_test : public QObject, private TWindow_fixture {
     Window->Redo();
     QCOMPARE(Window->Permittivity_edit()->text(), QString("4.5"));
 
-    Window->Save_design_as();
+    const QString path = Save_design("warm.korv");
     QVERIFY(!Window->Modified());
     const QByteArray saved = File_bytes(path);
     const QByteArray ambient =

@@ -4,67 +4,35 @@
 // exactly the texts korvellan-cli --output-dc writes, as one undoable step.
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QtTest>
 
-#include <map>
 #include <string>
 
 #include "classic/apply_design.h"
 #include "app/main_window.h"
 #include "ui/dc_output_dialog.h"
-#include "window_fixture.h"
+#include "design_window_fixture.h"
 
 using namespace korvellan;
 
-namespace {
-
-// The lines NAME=VALUE of a design file.
-std::map<std::string, std::string> Design_lines(const QString& path) {
-  QFile file(path);
-  std::map<std::string, std::string> lines;
-  if (!file.open(QIODevice::ReadOnly)) return lines;
-  for (const QByteArray& line : file.readAll().split('\n')) {
-    const auto equals = line.indexOf('=');
-    if (equals > 0) lines[line.left(equals).toStdString()] = line.mid(equals + 1).toStdString();
-  }
-  return lines;
-}
-
-}  // namespace
-
-class TDc_output_test : public QObject, private TWindow_fixture {
+class TDc_output_test : public QObject, private TDesign_window_fixture {
   Q_OBJECT
-
-  QTemporaryDir Folder;
 
   std::unique_ptr<TDc_output_dialog> Dialog() {
     const std::optional<TDesign> design = Typed_design(Window->Form(), Window->Decimal_separator());
     return design ? Window->Make_dc_output_dialog(*design) : nullptr;
   }
 
-  static void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-  }
-
  private slots:
-  void initTestCase() {
-    qputenv("KORVELLAN_DATA_DIR", KORVELLAN_SOURCE_DATA);
-    qputenv("XDG_CONFIG_HOME", Folder.filePath("config").toUtf8());
-    QStandardPaths::setTestModeEnabled(true);
-  }
+  void initTestCase() { Use_source_data_and_scratch_settings(); }
   void init() { QVERIFY(Open()); }
   void cleanup() { Close(); }
 
@@ -109,9 +77,7 @@ class TDc_output_test : public QObject, private TWindow_fixture {
       for (const auto& [edit, text] : change->Edits) QCOMPARE(Window->Form().Edit_text(edit), text);
     }
 
-    const QString window_file = Folder.filePath("window.korv");
-    Window->Choose_design_to_save = [&window_file](const QString&) { return window_file; };
-    Window->Save_design_as();
+    const QString window_file = Save_design("window.korv");
     const QString cli_file = Folder.filePath("cli.korv");
     QProcess cli;
     cli.start(KORVELLAN_CLI,
