@@ -415,10 +415,14 @@ TEST(MessageTable, PlaceholdersAreFilled) {
             "Не удалось записать отчёт HTML в файл /tmp/{2}{1}.html: Permission denied");
   EXPECT_EQ(unwritten.Text(TLanguage::English),
             "Could not write the HTML report to the file /tmp/{2}{1}.html: Permission denied");
-  for (int i = 0; i < Message_id_count; ++i)
-    EXPECT_EQ((TMessage{static_cast<TMessage_id>(i), Edit_secondary_current + 2}.Text().find('{')),
-              std::string::npos)
+  // Every message built as the stages build it: a subject, and the input it
+  // is compared with where it names one.
+  for (int i = 0; i < Message_id_count; ++i) {
+    TMessage message{static_cast<TMessage_id>(i), Edit_secondary_current + 2};
+    message.Other_subject = Edit_secondary_current + 1;
+    EXPECT_EQ(message.Text().find('{'), std::string::npos)
         << Message_info(static_cast<TMessage_id>(i)).Name;
+  }
 }
 
 }  // namespace
