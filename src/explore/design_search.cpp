@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "explore/design_search.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 
@@ -145,28 +147,67 @@ bool Assess_candidate(const TSearch_context& context, const TDesign& design,
 
 namespace {
 
+// The figure of the worst candidate a list keeps once it is full, as the
+// ranking reads it (NaN while there is room, or when it gives no bound): a
+// total loss, or an efficiency in per cent.
+double Worst_kept_figure(const TSearch_settings& settings, const TTop_list& top) {
+  const TCandidate* worst = top.Worst();
+  if (!worst) return NAN;
+  if (settings.Objective == TObjective::Total_loss) {
+    const double loss = Ranked_total_loss(*worst);
+    return std::isfinite(loss) ? loss : NAN;
+  }
+  if (settings.Objective == TObjective::Efficiency) {
+    const double efficiency = Ranked_efficiency(*worst);
+    return efficiency > 0 && efficiency <= 100 ? efficiency : NAN;
+  }
+  return NAN;
+}
+
+// Of two such figures the one that ranks a candidate out sooner (either may
+// be NaN): every full list holds as many candidates as are kept in the end,
+// so the worst of any worker's list bounds the worst of the merged one.
+double Tighter_figure(TObjective objective, double a, double b) {
+  if (std::isnan(a)) return b;
+  if (std::isnan(b)) return a;
+  return objective == TObjective::Total_loss ? std::min(a, b) : std::max(a, b);
+}
+
+// The tightest worst kept figure the workers have reached, shared between
+// them: one worker's full list lets every other rank candidates out.
+class TShared_worst {
+ public:
+  explicit TShared_worst(TObjective objective) : Objective(objective) {}
+  double Get() const { return Figure.load(std::memory_order_relaxed); }
+  void Offer(double figure) {
+    double now = Get();
+    while (Tighter_figure(Objective, now, figure) != now &&
+           !Figure.compare_exchange_weak(now, figure, std::memory_order_relaxed)) {
+    }
+  }
+
+ private:
+  TObjective Objective;
+  std::atomic<double> Figure{NAN};
+};
+
 // The loss a candidate's thermal point must not exceed to rank before the
 // worst kept (INFINITY: any may). Only when nothing the assessment decides
 // is constrained, so that no count misses the candidates not assessed.
-double Loss_to_beat(const TSearch_settings& settings, const TTop_list& top,
+double Loss_to_beat(const TSearch_settings& settings, double worst_figure,
                     const TOutcome& outcome) {
   const TSearch_constraints& limits = settings.Constraints;
-  const TCandidate* worst = top.Worst();
-  if (!worst || limits.Efficiency_min || limits.Saturation_margin_min ||
+  if (std::isnan(worst_figure) || limits.Efficiency_min || limits.Saturation_margin_min ||
       limits.Temperature_rise_max)
     return INFINITY;
   // A margin over the figures' rounding to float: a tie must still be
   // assessed, its place decides.
   constexpr double Margin = 1e-5;
-  if (settings.Objective == TObjective::Total_loss) {
-    const double loss = Ranked_total_loss(*worst);
-    return std::isfinite(loss) ? loss * (1 + Margin) : INFINITY;
-  }
+  if (settings.Objective == TObjective::Total_loss) return worst_figure * (1 + Margin);
   if (settings.Objective == TObjective::Efficiency) {
-    const double efficiency = Ranked_efficiency(*worst);
     const double load = outcome.Value(TScalar::Load_power_amplitude);
-    if (!(efficiency > 0 && efficiency <= 100 && load > 0)) return INFINITY;
-    return (load * 100 / efficiency - load) * (1 + Margin);
+    if (!(load > 0)) return INFINITY;
+    return (load * 100 / worst_figure - load) * (1 + Margin);
   }
   return INFINITY;
 }
@@ -214,6 +255,7 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
   };
   std::vector<TWorker> own(workers, TWorker{TTop_list(settings.Top, settings.Objective), {}});
   const TSearch_context context = Search_context_of(settings);
+  TShared_worst shared_worst(settings.Objective);
   const std::size_t done_before = progress.Done.load();
   const bool finished = Run_in_parallel(
       result.Candidates, workers, progress,
@@ -233,8 +275,10 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
           if (context.Assessor) {
             missed &= Classic_constraints;
             if (missed == 0) {
+              const double worst = Tighter_figure(
+                  settings.Objective, Worst_kept_figure(settings, mine.Top), shared_worst.Get());
               if (!Assess_candidate(context, design, mine.Outcome, candidate,
-                                    Loss_to_beat(settings, mine.Top, mine.Outcome))) {
+                                    Loss_to_beat(settings, worst, mine.Outcome))) {
                 ++mine.Met;  // within every constraint, but it cannot rank in
                 continue;
               }
@@ -246,6 +290,7 @@ TSearch_result Run_search(const TSearch_settings& settings, TProgress& progress,
           if (missed != 0) continue;
           ++mine.Met;
           mine.Top.Offer(candidate);
+          if (context.Assessor) shared_worst.Offer(Worst_kept_figure(settings, mine.Top));
         }
       });
   for (std::size_t w = 0; w < own.size(); ++w) {

@@ -331,8 +331,8 @@ TEST(Explore_material, TemperatureRiseLimitCountsWhatItDrops) {
 // whose least possible loss already ranks it out: the best it keeps are the
 // ones of the search that seeks every thermal point (a rise limit no
 // candidate reaches but a runaway makes it seek them all), to the bit, for a
-// small and a
-// full list, with the model's and the calculation's core loss.
+// small and a full list, with the model's and the calculation's core loss,
+// on one worker and on several that share their lists' worst.
 TEST(Explore_material, SkippingHopelessThermalPointsKeepsTheSameBest) {
   TSearch_settings settings;
   settings.Base = Example_design(Mid_frequency_example);
@@ -352,20 +352,25 @@ TEST(Explore_material, SkippingHopelessThermalPointsKeepsTheSameBest) {
           settings.Material = TSearch_material{material, 100, std::nullopt, settled, 40};
           settings.Objective = objective;
           settings.Top = top;
-          settings.Constraints.Temperature_rise_max.reset();
-          TProgress skipping_progress;
-          const TSearch_result skipping = Run_search(settings, skipping_progress, 2);
-          settings.Constraints.Temperature_rise_max = 1e9f;
           TProgress every_progress;
+          settings.Constraints.Temperature_rise_max = 1e9f;
           const TSearch_result every = Run_search(settings, every_progress, 2);
-          // The limit drops only thermal runaways.
-          EXPECT_EQ(skipping.Met, every.Met + every.Missed[Constraint_temperature_rise]);
-          ASSERT_EQ(skipping.Best.size(), every.Best.size());
-          for (std::size_t i = 0; i < every.Best.size(); ++i) {
-            EXPECT_EQ(skipping.Best[i].Index, every.Best[i].Index) << i;
-            EXPECT_EQ(skipping.Best[i].Model[Model_figure_hot_total_loss],
-                      every.Best[i].Model[Model_figure_hot_total_loss])
-                << i;
+          settings.Constraints.Temperature_rise_max.reset();
+          // One worker, and three that each rank candidates out by the
+          // others' lists too.
+          for (const unsigned workers : {1u, 3u}) {
+            SCOPED_TRACE(std::to_string(workers) + " workers");
+            TProgress skipping_progress;
+            const TSearch_result skipping = Run_search(settings, skipping_progress, workers);
+            // The limit drops only thermal runaways.
+            EXPECT_EQ(skipping.Met, every.Met + every.Missed[Constraint_temperature_rise]);
+            ASSERT_EQ(skipping.Best.size(), every.Best.size());
+            for (std::size_t i = 0; i < every.Best.size(); ++i) {
+              EXPECT_EQ(skipping.Best[i].Index, every.Best[i].Index) << i;
+              EXPECT_EQ(skipping.Best[i].Model[Model_figure_hot_total_loss],
+                        every.Best[i].Model[Model_figure_hot_total_loss])
+                  << i;
+            }
           }
         }
 }
