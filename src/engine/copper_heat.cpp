@@ -50,7 +50,7 @@ TWinding_heat Winding_heat_at(const TWinding_heat_basis& basis, double temperatu
     const double resistance = b.Resistance * ratio;
     const double copper_loss = b.Copper_loss * ratio;  // the same current
     const double penetration = b.Penetration_numerator / (b.Skin_depth * std::sqrt(ratio));
-    const double factor = Proximity_factor(static_cast<float>(penetration), b.Layers);
+    const double factor = Quick_proximity_factor(static_cast<float>(penetration), b.Layers);
     heat.Resistance[static_cast<std::size_t>(b.Winding)] = resistance;
     heat.Copper_loss += copper_loss;
     heat.Eddy_loss += (factor - 1) * copper_loss;

@@ -15,21 +15,56 @@ constexpr float Many_layers_copper_factor = 0.9f;
 // expression; it keeps the hyperbolic functions to arguments below 8.
 constexpr float Large_penetration = 4;
 
+// The four functions of Δ and of 2Δ the factor takes, in double precision.
+struct TDowell_functions {
+  double Sinh, Cosh, Sin, Cos;
+};
+
+// Dowell's factor from the functions of Δ (once) and 2Δ (twice): the skin
+// term and the proximity term each rounded to float, as the calculation
+// stores them.
+float Dowell_factor(long double delta, long double m, const TDowell_functions& once,
+                    const TDowell_functions& twice) {
+  const float skin_term = Store(delta * (static_cast<long double>(twice.Sinh) + twice.Sin) /
+                                (static_cast<long double>(twice.Cosh) - twice.Cos));
+  const float proximity_term = Store(2 * delta * (static_cast<long double>(once.Sinh) - once.Sin) /
+                                     (static_cast<long double>(once.Cosh) + once.Cos));
+  return Store(skin_term + 0.2 * (m * m - 1) * proximity_term);
+}
+
+// Each function from the C library at its own argument.
+TDowell_functions Library_functions(double x) {
+  return {std::sinh(x), std::cosh(x), std::sin(x), std::cos(x)};
+}
+
 }  // namespace
 
 float Proximity_factor(float penetration_ratio, float layers) {
   const long double delta = penetration_ratio, m = layers;
   if (penetration_ratio >= Large_penetration) return Store(0.2 * (2 * delta * m * m + 1));
-  // The functions take their arguments in double precision.
-  const double twice = static_cast<double>(2 * delta);
-  const double once = static_cast<double>(delta);
-  const float skin_term =
-      Store(delta * (static_cast<long double>(std::sinh(twice)) + std::sin(twice)) /
-            (static_cast<long double>(std::cosh(twice)) - std::cos(twice)));
-  const float proximity_term =
-      Store(2 * delta * (static_cast<long double>(std::sinh(once)) - std::sin(once)) /
-            (static_cast<long double>(std::cosh(once)) + std::cos(once)));
-  return Store(skin_term + 0.2 * (m * m - 1) * proximity_term);
+  return Dowell_factor(delta, m, Library_functions(static_cast<double>(delta)),
+                       Library_functions(static_cast<double>(2 * delta)));
+}
+
+float Quick_proximity_factor(float penetration_ratio, float layers) {
+  const long double delta = penetration_ratio, m = layers;
+  if (penetration_ratio >= Large_penetration) return Store(0.2 * (2 * delta * m * m + 1));
+  // One exponential and one sine and cosine, the functions of 2Δ by the
+  // doubling formulas: sinh 2x = 2 sinh x cosh x, cosh 2x = cosh² x + sinh² x,
+  // sin 2x = 2 sin x cos x, cos 2x = cos² x − sin² x. Below Δ = 4 none of them
+  // loses more than a few units of the double's last place that matter to the
+  // float the factor is kept in, except the proximity term's difference
+  // sinh Δ − sin Δ at small Δ, whose term is then negligible beside the skin
+  // term.
+  const double x = static_cast<double>(delta);
+  const double e = std::exp(x), inverse = 1 / e;
+  double sin = 0, cos = 0;
+  sincos(x, &sin, &cos);
+  const TDowell_functions once{(e - inverse) / 2, (e + inverse) / 2, sin, cos};
+  const TDowell_functions twice{2 * once.Sinh * once.Cosh,
+                                once.Cosh * once.Cosh + once.Sinh * once.Sinh, 2 * sin * cos,
+                                cos * cos - sin * sin};
+  return Dowell_factor(delta, m, once, twice);
 }
 
 float Layer_copper_factor(float layers, float bundle_diameter, float last_layer_turns,

@@ -10,6 +10,10 @@ namespace korvellan {
 // Rac/Rdc of a winding of the given layer count at the penetration ratio
 // Δ (strand diameter against skin depth, scaled by the layer copper factor).
 float Proximity_factor(float penetration_ratio, float layers);
+// The same factor from one exponential and one sine and cosine instead of six
+// functions: for the assessment, which seeks it at every step of the thermal
+// point. It differs from Proximity_factor in the float's last places only.
+float Quick_proximity_factor(float penetration_ratio, float layers);
 
 // The share of the layer's length that the wire fills: known for a single
 // layer (the bundle diameter times the turns of the layer over its length),

@@ -31,6 +31,24 @@ TEST(Proximity, FactorOnBothSidesOfTheLargeRatioBranch) {
   }
 }
 
+// The assessment's quick factor (one exponential, one sine and cosine) is
+// the calculation's to a few units of the float's last place, from thin
+// strands through the last ratio below the large-ratio branch, for one layer
+// and many; at and above that branch it is the same expression.
+TEST(Proximity, QuickFactorIsTheCalculations) {
+  for (const float layers : {1.0f, 2.0f, 7.0f, 40.0f})
+    for (const float ratio : {1e-4f, 1e-3f, 0.01f, 0.1f, 0.3f, 0.7f, 1.0f, 1.57f, 2.0f, 3.1f,
+                              std::nextafter(4.0f, 0.0f), 4.0f, 9.0f}) {
+      SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", layers " << layers);
+      const float exact = Proximity_factor(ratio, layers);
+      const float quick = Quick_proximity_factor(ratio, layers);
+      EXPECT_NEAR(quick, exact, 4 * (std::nextafter(exact, INFINITY) - exact));
+      if (ratio >= 4.0f) {
+        EXPECT_EQ(quick, exact);
+      }
+    }
+}
+
 // A laid winding of three layers with Δ = 1 and 2 W of ohmic loss.
 TEST(Proximity, LossesOfAThreeLayerWinding) {
   TCalculation c = test::Core_design(ETD_core, 0, 0, 20, 22, 10);
