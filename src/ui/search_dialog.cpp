@@ -556,6 +556,17 @@ void TSearch_dialog::Fill_table() {
                            Column_peak_induction, Column_saturation_margin, Column_rise,
                            Column_hot_total_loss, Column_hot_efficiency, Column_leakage})
     Table->setColumnHidden(column, !model);
+  // With a material the candidates rank by their thermal point: its
+  // efficiency, loss and rise stand right after the strands, where the eye
+  // reads the order from, instead of after every other figure.
+  QHeaderView* header = Table->horizontalHeader();
+  for (int column = 0; column < Column_count; ++column)
+    header->moveSection(header->visualIndex(column), column);
+  if (model) {
+    int place = Column_strands;
+    for (const int column : {Column_hot_efficiency, Column_hot_total_loss, Column_rise})
+      header->moveSection(header->visualIndex(column), ++place);
+  }
   Table->setSortingEnabled(true);
   Table->sortItems(Column_place, Qt::AscendingOrder);
   Table->resizeColumnsToContents();

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMessageBox>
@@ -20,6 +21,7 @@
 #include <QUndoStack>
 #include <QDir>
 #include <QtTest>
+#include <QHeaderView>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -307,6 +309,12 @@ class TExplore_dialogs_test : public QObject, private TWindow_fixture {
         std::round(static_cast<double>(found.Best.front().Model[Model_figure_temperature_rise]) *
                    10) /
             10);
+    // The figures it ranks by (efficiency, loss and rise where it settles)
+    // stand right after the strands; the table's own column numbers stay.
+    const QHeaderView* header = dialog.Table->horizontalHeader();
+    QCOMPARE(header->visualIndex(columns - 2), 5);
+    QCOMPARE(header->visualIndex(columns - 3), 6);
+    QCOMPARE(header->visualIndex(columns - 4), 7);
     // Why the others were dropped, a count per constraint.
     QVERIFY(dialog.Dropped_label->text().contains(
         QLocale().toString(static_cast<qulonglong>(found.Missed[Constraint_saturation_margin])) +
