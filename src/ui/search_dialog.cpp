@@ -530,23 +530,23 @@ void TSearch_dialog::Fill_table() {
     Table->setItem(row, Column_fill, number(rounded(c.Window_fill, 3)));
     Table->setItem(row, Column_deviation, number(rounded(c.Output_deviation, 2)));
     Table->setItem(row, Column_induction, number(c.Induction));
-    Table->setItem(row, Column_model_efficiency,
-                   number(rounded(c.Model[Model_figure_efficiency], 2)));
-    Table->setItem(row, Column_model_total_loss,
-                   number(rounded(c.Model[Model_figure_total_loss], 3)));
-    Table->setItem(row, Column_model_core_loss,
-                   number(rounded(c.Model[Model_figure_core_loss], 3)));
-    Table->setItem(row, Column_peak_induction,
-                   number(rounded(c.Model[Model_figure_peak_induction], 4)));
-    Table->setItem(row, Column_saturation_margin,
-                   number(rounded(c.Model[Model_figure_saturation_margin], 1)));
-    Table->setItem(row, Column_rise, number(rounded(c.Model[Model_figure_temperature_rise], 1)));
-    Table->setItem(row, Column_hot_total_loss,
-                   number(rounded(c.Model[Model_figure_hot_total_loss], 3)));
-    Table->setItem(row, Column_hot_efficiency,
-                   number(rounded(c.Model[Model_figure_hot_efficiency], 2)));
-    Table->setItem(row, Column_leakage,
-                   number(rounded(c.Model[Model_figure_leakage_inductance], 3)));
+    // The model's figures, each with the decimals it is shown with.
+    struct TModel_column {
+      int Column;
+      TModel_figure Figure;
+      int Decimals;
+    };
+    for (const TModel_column& m :
+         {TModel_column{Column_model_efficiency, Model_figure_efficiency, 2},
+          {Column_model_total_loss, Model_figure_total_loss, 3},
+          {Column_model_core_loss, Model_figure_core_loss, 3},
+          {Column_peak_induction, Model_figure_peak_induction, 4},
+          {Column_saturation_margin, Model_figure_saturation_margin, 1},
+          {Column_rise, Model_figure_temperature_rise, 1},
+          {Column_hot_total_loss, Model_figure_hot_total_loss, 3},
+          {Column_hot_efficiency, Model_figure_hot_efficiency, 2},
+          {Column_leakage, Model_figure_leakage_inductance, 3}})
+      Table->setItem(row, m.Column, number(rounded(c.Model[m.Figure], m.Decimals)));
   }
   // The induction when it was varied or assessed, the model's figures with
   // a material.

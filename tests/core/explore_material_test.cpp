@@ -109,6 +109,21 @@ TEST(Explore_material, SearchOfTheMidExampleDoesNotPickTheTopFrequency) {
   }
 }
 
+// The material model's figures of a search candidate are the single
+// design's assessment of the same design, to the bit.
+void Expect_the_single_designs(const TCandidate& candidate, const TAssessment& single,
+                               std::size_t index) {
+  EXPECT_EQ(candidate.Model[Model_figure_peak_induction], static_cast<float>(single.Peak_induction))
+      << index;
+  EXPECT_EQ(candidate.Model[Model_figure_saturation_margin],
+            static_cast<float>(single.Saturation_margin))
+      << index;
+  EXPECT_EQ(candidate.Model[Model_figure_core_loss], static_cast<float>(*single.Core_loss))
+      << index;
+  EXPECT_EQ(candidate.Model[Model_figure_efficiency], static_cast<float>(*single.Efficiency))
+      << index;
+}
+
 // Every candidate's model figures are those of the single design's
 // assessment of the same design, to the last bit of the stored figure: with
 // catalogue cores (data sheet's Ae, le, Ve where given, IEC 60205 else), the
@@ -142,16 +157,7 @@ TEST(Explore_material, CandidateFiguresEqualTheSingleDesignAssessment) {
       const TAssessment single = Assess(design, Calculate(design), N87(), temperature,
                                         core ? core->Datasheet : std::nullopt);
       ASSERT_TRUE(single.Core_loss && single.Efficiency);
-      EXPECT_EQ(candidate.Model[Model_figure_peak_induction],
-                static_cast<float>(single.Peak_induction))
-          << index;
-      EXPECT_EQ(candidate.Model[Model_figure_saturation_margin],
-                static_cast<float>(single.Saturation_margin))
-          << index;
-      EXPECT_EQ(candidate.Model[Model_figure_core_loss], static_cast<float>(*single.Core_loss))
-          << index;
-      EXPECT_EQ(candidate.Model[Model_figure_efficiency], static_cast<float>(*single.Efficiency))
-          << index;
+      Expect_the_single_designs(candidate, single, index);
       EXPECT_TRUE(candidate.Model_loss);
       EXPECT_EQ(candidate.Induction, design[Edit_effective_induction]);
       ++compared;
@@ -231,16 +237,7 @@ TEST(Explore_material, ThermalCandidateFiguresEqualTheSingleDesignAssessment) {
       EXPECT_EQ(candidate.Model[Model_figure_core_temperature],
                 static_cast<float>(single.Core_temperature))
           << index;
-      EXPECT_EQ(candidate.Model[Model_figure_peak_induction],
-                static_cast<float>(single.Peak_induction))
-          << index;
-      EXPECT_EQ(candidate.Model[Model_figure_saturation_margin],
-                static_cast<float>(single.Saturation_margin))
-          << index;
-      EXPECT_EQ(candidate.Model[Model_figure_core_loss], static_cast<float>(*single.Core_loss))
-          << index;
-      EXPECT_EQ(candidate.Model[Model_figure_efficiency], static_cast<float>(*single.Efficiency))
-          << index;
+      Expect_the_single_designs(candidate, single, index);
       if (single.Thermal->Runaway) {
         ++runaways;
         EXPECT_TRUE(std::isnan(candidate.Model[Model_figure_temperature_rise]));
