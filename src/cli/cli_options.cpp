@@ -99,6 +99,20 @@ std::string Input_list() {
   return list;
 }
 
+void Check_material_given(const TCli_options& options, bool material) {
+  if (material) return;
+  const std::string needs =
+      " needs " + std::string(Assessment_input_entry(TAssessment_input::Material).Option);
+  if (options.Core_temperature)
+    throw TUsage_error{
+        std::string(Assessment_input_entry(TAssessment_input::Core_temperature).Option) + needs};
+  if (const auto option = options.Thermal.Assessment_option()) throw TUsage_error{*option + needs};
+  if (options.Explore.Constraints.Temperature_rise_max)
+    throw TUsage_error{"--max-temperature-rise" + needs};
+  if (options.Explore.Constraints.Saturation_margin_min)
+    throw TUsage_error{"--min-saturation-margin" + needs};
+}
+
 TCli_options Parse_options(int argc, char** argv) {
   TCli_options options;
   auto once = [](auto& slot, std::string_view name) {
@@ -210,14 +224,7 @@ TCli_options Parse_options(int argc, char** argv) {
   }
   if (options.Json && options.Report == "-")
     throw TUsage_error{"--report - and --json both write to standard output"};
-  const std::string material_option(Assessment_input_entry(TAssessment_input::Material).Option);
-  if (options.Core_temperature && !options.Material && !options.Design_file)
-    throw TUsage_error{
-        std::string(Assessment_input_entry(TAssessment_input::Core_temperature).Option) +
-        " needs " + material_option};
-  if (const auto option = options.Thermal.Assessment_option();
-      option && !options.Material && !options.Design_file)
-    throw TUsage_error{*option + " needs " + material_option};
+  Check_material_given(options, options.Material || options.Design_file);
   if (const auto option = options.Thermal.Assessment_option();
       option && options.Explore.Active() &&
       (options.Thermal.Max_rise || options.Thermal.Permittivity))
@@ -226,11 +233,6 @@ TCli_options Parse_options(int argc, char** argv) {
                                                               : TAssessment_input::Permittivity)
                                        .Option) +
                        " assesses one calculation, not a sweep or a search"};
-  if (options.Explore.Constraints.Temperature_rise_max && !options.Material && !options.Design_file)
-    throw TUsage_error{"--max-temperature-rise needs " + material_option};
-  if (options.Explore.Constraints.Saturation_margin_min && !options.Material &&
-      !options.Design_file)
-    throw TUsage_error{"--min-saturation-margin needs " + material_option};
   try {
     Check_explore_options(options.Explore, options.Json, options.Report.has_value());
   } catch (const TExplore_usage_error& error) {

@@ -45,6 +45,10 @@ struct TCli_options {
   TThermal_options Thermal;  // --ambient, --max-rise, --permittivity, --output-dc
 };
 
+// TUsage_error when an option of the assessment is given without a material
+// (from --material or the design file).
+void Check_material_given(const TCli_options& options, bool material);
+
 // The options in the order given; TUsage_error when they are not a command.
 TCli_options Parse_options(int argc, char** argv);
 

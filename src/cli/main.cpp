@@ -167,14 +167,7 @@ int Run(const TCli_options& options) {
   if (options.Core_temperature)
     inputs.Core_temperature = Field_number_text(*options.Core_temperature, decimal_separator);
   Set_thermal_texts(inputs, options.Thermal, decimal_separator);
-  if (options.Core_temperature && inputs.Material.empty())
-    throw TUsage_error{"--core-temperature needs --material"};
-  if (const auto option = options.Thermal.Assessment_option(); option && inputs.Material.empty())
-    throw TUsage_error{*option + " needs --material"};
-  if (options.Explore.Constraints.Temperature_rise_max && inputs.Material.empty())
-    throw TUsage_error{"--max-temperature-rise needs --material"};
-  if (options.Explore.Constraints.Saturation_margin_min && inputs.Material.empty())
-    throw TUsage_error{"--min-saturation-margin needs --material"};
+  Check_material_given(options, !inputs.Material.empty());
   std::optional<double> core_temperature = options.Core_temperature;
   if (!material && !inputs.Material.empty() && !options.Explore.Active()) {
     library = Library(Executable_folder());
